@@ -75,9 +75,19 @@ protected:                                                                  \
         return &messageMap;                                                 \
     }
 
-// The static_cast checks the handler's signature; the stored form is generic.
-#define AFX_HANDLER(type, fn) \
-    reinterpret_cast<AFX_PMSG>(static_cast<type>(&ThisClass::fn))
+// Stores a handler in the generic form; CWnd::OnWndMsg casts it back to the
+// exact type that the entry's macro checked.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+template <class Handler>
+inline AFX_PMSG AfxStoreHandler(Handler pfn)
+{
+    return reinterpret_cast<AFX_PMSG>(pfn);
+}
+#pragma GCC diagnostic pop
+
+// The static_cast checks the handler's signature.
+#define AFX_HANDLER(type, fn) AfxStoreHandler(static_cast<type>(&ThisClass::fn))
 
 #define ON_WM_CREATE() \
     { WM_CREATE, 0, 0, 0, AfxSig_i_CREATE, \
