@@ -1,0 +1,142 @@
+#include "engine/layout_geometry.h"
+
+#include <stdint.h>
+
+#include "engine/rate_arithmetic.h"
+
+namespace {
+
+RECT MakeRect(int64_t left, int64_t top, int64_t right, int64_t bottom)
+{
+    RECT rc;
+    rc.left = SaturateToInt32(left);
+    rc.top = SaturateToInt32(top);
+    rc.right = SaturateToInt32(right);
+    rc.bottom = SaturateToInt32(bottom);
+    return rc;
+}
+
+const RECT kEmptyRect = { 0, 0, 0, 0 };
+
+bool HasNoArea(const RECT& rc)
+{
+    return rc.right <= rc.left || rc.bottom <= rc.top;
+}
+
+LONG Shifted(LONG value, int64_t by)
+{
+    return SaturateToInt32(value + by);
+}
+
+}  // namespace
+
+int EdgeThickness(DWORD exStyle)
+{
+    int d = 0;
+    if (exStyle & WS_EX_CLIENTEDGE)
+        d += 2;
+    if (exStyle & WS_EX_DLGMODALFRAME)
+        d += 3;
+    else if (exStyle & WS_EX_STATICEDGE)
+        d += 1;
+    return d;
+}
+
+CaptionPlacement PlaceCaption(DWORD style, const RECT& rc, int captionWidth)
+{
+    const int64_t spare = static_cast<int64_t>(rc.right) - rc.left - captionWidth;
+    CaptionPlacement placement;
+    switch (style & BS_CENTER) {
+    case BS_CENTER:
+        placement.k = SaturateToInt32(spare / 2);    // C++ division truncates toward zero
+        placement.a = 0;
+        break;
+    case BS_RIGHT:
+        placement.k = SaturateToInt32(spare - 7);
+        placement.a = 1;
+        break;
+    default:
+        placement.k = 7;
+        placement.a = -1;
+        break;
+    }
+    return placement;
+}
+
+void GroupBoxParts(const RECT& rc, SIZE caption, int k, bool hasText,
+                   RECT parts[GROUPBOX_PART_COUNT])
+{
+    const int64_t L = rc.left, T = rc.top, R = rc.right, B = rc.bottom;
+    const int64_t h = caption.cy / 2;
+    parts[0] = rc;
+    parts[1] = MakeRect(L, B - 2, R, B);                  // bottom line
+    parts[2] = MakeRect(L, T + h - 1, L + 2, B);          // left line
+    parts[3] = MakeRect(R - 2, T + h - 1, R, B);          // right line
+    parts[4] = MakeRect(L, T + h - 1, R, T + h + 1);      // top line
+    parts[5] = hasText ? MakeRect(L + k, T, L + k + caption.cx, T + caption.cy)
+                       : kEmptyRect;                       // caption box
+    parts[6] = kEmptyRect;
+    parts[7] = kEmptyRect;
+    parts[8] = kEmptyRect;
+}
+
+void AddGroupBoxEdge(RECT parts[GROUPBOX_PART_COUNT], int d, int a)
+{
+    const LONG L = parts[0].left, T = parts[0].top, R = parts[0].right;
+    parts[1].top = Shifted(parts[1].top, -d);
+    parts[2].top = Shifted(parts[2].top, d);
+    parts[2].right = Shifted(parts[2].right, d);
+    parts[3].top = Shifted(parts[3].top, d);
+    parts[3].left = Shifted(parts[3].left, -d);
+    if (!HasNoArea(parts[4])) {
+        parts[4].top = Shifted(parts[4].top, d);
+        parts[4].bottom = Shifted(parts[4].bottom, d);
+    }
+    const int64_t captionShift = -static_cast<int64_t>(a) * d;
+    parts[5].left = Shifted(parts[5].left, captionShift);
+    parts[5].right = Shifted(parts[5].right, captionShift);
+    parts[5].top = Shifted(parts[5].top, d);
+    parts[5].bottom = Shifted(parts[5].bottom, d);
+    const LONG topLine = parts[4].top;
+    parts[6] = MakeRect(L, T, static_cast<int64_t>(L) + d, topLine);
+    parts[7] = MakeRect(static_cast<int64_t>(R) - d, T, R, topLine);
+    parts[8] = MakeRect(L, T, R, static_cast<int64_t>(T) + d);
+}
+
+int FrameLineWidth(DWORD style)
+{
+    return (style & SS_TYPEMASK) == SS_ETCHEDFRAME ? 2 : 1;
+}
+
+void FrameParts(const RECT& rc, int e, int d, RECT parts[FRAME_PART_COUNT])
+{
+    const int64_t L = rc.left, T = rc.top, R = rc.right, B = rc.bottom;
+    const int64_t w = static_cast<int64_t>(e) + d;
+    parts[0] = rc;
+    parts[1] = MakeRect(L, B - w, R, B);    // bottom edge
+    parts[2] = MakeRect(L, T, L + w, B);    // left edge
+    parts[3] = MakeRect(R - w, T, R, B);    // right edge
+    parts[4] = MakeRect(L, T, R, T + w);    // top edge
+}
+
+int UncoveredStrips(const RECT& o, const RECT& n, RECT strips[MAX_UNCOVERED_STRIPS])
+{
+    int count = 0;
+    if (n.top > o.top)
+        strips[count++] = MakeRect(o.left, o.top, o.right, n.top);
+    if (n.bottom < o.bottom)
+        strips[count++] = MakeRect(o.left, n.bottom, o.right, o.bottom);
+    if (n.left > o.left)
+        strips[count++] = MakeRect(o.left, o.top, n.left, o.bottom);
+    if (n.right < o.right)
+        strips[count++] = MakeRect(n.right, o.top, o.right, o.bottom);
+    return count;
+}
+
+RECT InflatedUnlessEmpty(const RECT& rc, int n)
+{
+    if (HasNoArea(rc))
+        return rc;
+    return MakeRect(static_cast<int64_t>(rc.left) - n, static_cast<int64_t>(rc.top) - n,
+                    static_cast<int64_t>(rc.right) + n, static_cast<int64_t>(rc.bottom) + n);
+}

@@ -1,0 +1,56 @@
+// The border geometry of controls, as pure functions over plain values.
+//
+// A see-through control (group box, frame static) is described by its part
+// rects: index 0 the whole rectangle, then the border pieces that are
+// compared before and after a move. Every coordinate is computed in 64 bits
+// and saturated, so rectangles at the ends of the 32-bit range stay defined.
+#ifndef TENSILO_ENGINE_LAYOUT_GEOMETRY_H
+#define TENSILO_ENGINE_LAYOUT_GEOMETRY_H
+
+#include <windows.h>
+
+enum {
+    GROUPBOX_PART_COUNT = 9,
+    FRAME_PART_COUNT = 5,
+    MAX_UNCOVERED_STRIPS = 4
+};
+
+// Width of the edge that WS_EX_CLIENTEDGE (2), WS_EX_DLGMODALFRAME (3) and
+// WS_EX_STATICEDGE (1, only without the modal frame) draw around a control.
+int EdgeThickness(DWORD exStyle);
+
+// Where a group box's caption sits: k is its distance from the box's left
+// edge, a the direction an edge pushes it (-1 left-aligned: it moves right;
+// +1 right-aligned: it moves left; 0 centred).
+struct CaptionPlacement {
+    int k;
+    int a;
+};
+CaptionPlacement PlaceCaption(DWORD style, const RECT& rc, int captionWidth);
+
+// Parts of a group box without an edge: lines, caption box (empty when the
+// box has no text) and the three edge parts, empty.
+void GroupBoxParts(const RECT& rc, SIZE caption, int k, bool hasText,
+                   RECT parts[GROUPBOX_PART_COUNT]);
+
+// Makes room for an edge of thickness d: lines and caption move inwards,
+// parts 6 to 8 become the edge beside and above the top line.
+void AddGroupBoxEdge(RECT parts[GROUPBOX_PART_COUNT], int d, int a);
+
+// Line width of a frame static: 2 for an etched frame, 1 for other frames
+// and etched lines.
+int FrameLineWidth(DWORD style);
+
+// The four edges of a frame of line width e inside an edge of thickness d.
+void FrameParts(const RECT& rc, int e, int d, RECT parts[FRAME_PART_COUNT]);
+
+// The part of oldRect that newRect no longer covers, as up to four strips
+// (top, bottom, left, right, each tested in that order). Strips span the
+// whole old rectangle, so they overlap at the corners. Returns the count.
+int UncoveredStrips(const RECT& oldRect, const RECT& newRect,
+                    RECT strips[MAX_UNCOVERED_STRIPS]);
+
+// rc grown by n on every side; an empty rectangle stays as it is.
+RECT InflatedUnlessEmpty(const RECT& rc, int n);
+
+#endif

@@ -1,0 +1,211 @@
+// CRateLayout core: the anchor list, the size grip and the resize pass.
+#include "engine/rate_layout.h"
+
+#include <new>
+
+#include "engine/rate_arithmetic.h"
+
+// The button-face colour as it was at start-up: the default background and
+// the reference of the automatic grip rule.
+static COLORREF s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
+
+namespace {
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT PlacedByRates(const RECT& rcInitial, const RateSet& rates, double dx, double dy)
+{
+    RECT rc;
+    rc.left = MovedEdge(rcInitial.left, dx, rates.rateLeft);
+    rc.top = MovedEdge(rcInitial.top, dy, rates.rateTop);
+    rc.right = MovedEdge(rcInitial.right, dx, rates.rateRight);
+    rc.bottom = MovedEdge(rcInitial.bottom, dy, rates.rateBottom);
+    return rc;
+}
+
+}  // namespace
+
+CRateLayout::CRateLayout()
+    : m_hWnd(NULL),
+      m_pHead(NULL),
+      m_pTail(NULL),
+      m_hGrip(NULL),
+      m_nGripMode(SW_SHOWDEFAULT),
+      m_crBack(s_crDefaultBack),
+      m_hRgnBack(NULL),
+      m_hRgnCtrl(NULL)
+{
+    SetRectEmpty(&m_rcInitial);
+}
+
+CRateLayout::~CRateLayout()
+{
+    while (m_pHead) {
+        ControlAnchor* pNext = m_pHead->pNext;
+        delete m_pHead;
+        m_pHead = pNext;
+    }
+    m_pTail = NULL;
+    if (m_hRgnBack)
+        DeleteObject(m_hRgnBack);
+    if (m_hRgnCtrl)
+        DeleteObject(m_hRgnCtrl);
+}
+
+void CRateLayout::Attach(HWND hWnd)
+{
+    m_hWnd = hWnd;
+    GetClientRect(hWnd, &m_rcInitial);
+    m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
+    m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
+    CreateSizeGrip();
+}
+
+void CRateLayout::CreateSizeGrip()
+{
+    if (!m_hWnd || m_hGrip)
+        return;
+    RECT rc;
+    GetClientRect(m_hWnd, &rc);
+    const int cx = GetSystemMetrics(SM_CXVSCROLL);
+    const int cy = GetSystemMetrics(SM_CYHSCROLL);
+    m_hGrip = CreateWindowExA(0, "ScrollBar", "",
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEGRIP,
+                              rc.right - cx, rc.bottom - cy, cx, cy,
+                              m_hWnd, NULL, NULL, NULL);
+    if (!m_hGrip)
+        return;
+    const RateSet followCorner = { 1.0, 1.0, 1.0, 1.0 };
+    SetAnchor(m_hGrip, &followCorner);
+}
+
+// A control is anchored with the rectangle it had when first anchored; a
+// control whose rectangle can't be read is refused, since there would be
+// nothing defined to record. The new node is allocated before the old one
+// is dropped, so a failed allocation leaves the list as it was.
+ControlAnchor* CRateLayout::SetAnchor(HWND hCtrl, const RateSet* pRates)
+{
+    ControlAnchor* pOld = FindAnchor(hCtrl);
+    if (pOld && hCtrl == m_hGrip)
+        return pOld;
+
+    RECT rcInitial;
+    if (pOld)
+        rcInitial = pOld->rcInitial;
+    else if (!GetChildRect(m_hWnd, hCtrl, &rcInitial))
+        return NULL;
+
+    ControlAnchor* pAnchor = new (std::nothrow) ControlAnchor;
+    if (!pAnchor)
+        return NULL;
+    pAnchor->hCtrl = hCtrl;
+    pAnchor->rcInitial = rcInitial;
+    pAnchor->rates = *pRates;
+    pAnchor->pNext = NULL;
+
+    if (pOld)
+        RemoveAnchor(hCtrl);
+    if (m_pTail)
+        m_pTail->pNext = pAnchor;
+    else
+        m_pHead = pAnchor;
+    m_pTail = pAnchor;
+    return pAnchor;
+}
+
+BOOL CRateLayout::RemoveAnchor(HWND hCtrl)
+{
+    ControlAnchor* pPrev = NULL;
+    for (ControlAnchor* p = m_pHead; p; pPrev = p, p = p->pNext) {
+        if (p->hCtrl != hCtrl)
+            continue;
+        if (pPrev)
+            pPrev->pNext = p->pNext;
+        else
+            m_pHead = p->pNext;
+        if (p == m_pTail)
+            m_pTail = pPrev;
+        delete p;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+ControlAnchor* CRateLayout::FindAnchor(HWND hCtrl) const
+{
+    for (ControlAnchor* p = m_pHead; p; p = p->pNext) {
+        if (p->hCtrl == hCtrl)
+            return p;
+    }
+    return NULL;
+}
+
+BOOL CRateLayout::GetChildRect(HWND hParent, HWND hCtrl, RECT* pRect)
+{
+    if (!GetWindowRect(hCtrl, pRect))
+        return FALSE;
+    POINT topLeft = { pRect->left, pRect->top };
+    POINT bottomRight = { pRect->right, pRect->bottom };
+    if (!ScreenToClient(hParent, &topLeft) || !ScreenToClient(hParent, &bottomRight))
+        return FALSE;
+    SetRect(pRect, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    return TRUE;
+}
+
+BOOL CRateLayout::IsGripVisible() const
+{
+    if (m_nGripMode == SW_HIDE)
+        return FALSE;
+    if (m_nGripMode == SW_SHOW)
+        return TRUE;
+    if (m_crBack != s_crDefaultBack)
+        return FALSE;
+    WINDOWPLACEMENT placement;
+    placement.length = sizeof(placement);
+    if (!GetWindowPlacement(m_hWnd, &placement))
+        return TRUE;
+    return placement.showCmd != SW_SHOWMAXIMIZED;
+}
+
+// Every control is placed at its recorded rectangle plus its rates times the
+// change of client size since Attach. A visible control moves with its
+// drawing off, so that only RepaintAfterMove's strips are repainted. The
+// pass allocates nothing and leaves unchanged controls alone.
+BOOL CRateLayout::Resize()
+{
+    if (!m_pHead)
+        return FALSE;
+    RECT rc;
+    if (!GetClientRect(m_hWnd, &rc))
+        return TRUE;    // the parent is gone: nothing can be placed
+    const double dx = (static_cast<double>(rc.right) - rc.left)
+                    - (static_cast<double>(m_rcInitial.right) - m_rcInitial.left);
+    const double dy = (static_cast<double>(rc.bottom) - rc.top)
+                    - (static_cast<double>(m_rcInitial.bottom) - m_rcInitial.top);
+
+    for (ControlAnchor* p = m_pHead; p; p = p->pNext) {
+        RECT cur;
+        if (!GetChildRect(m_hWnd, p->hCtrl, &cur))
+            continue;    // destroyed or foreign: no defined place to compare
+        const RECT nr = PlacedByRates(p->rcInitial, p->rates, dx, dy);
+        if (SameRect(nr, cur))
+            continue;
+
+        const BOOL bWasVisible = IsWindowVisible(p->hCtrl);
+        if (bWasVisible)
+            SendMessageA(p->hCtrl, WM_SETREDRAW, FALSE, 0);
+        MoveWindow(p->hCtrl, nr.left, nr.top,
+                   SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
+                   SaturateToInt32(static_cast<int64_t>(nr.bottom) - nr.top), TRUE);
+
+        const BOOL bFinish = p->hCtrl == m_hGrip ? IsGripVisible() : bWasVisible;
+        if (bFinish) {
+            SendMessageA(p->hCtrl, WM_SETREDRAW, TRUE, 0);
+            RepaintAfterMove(p->hCtrl, &cur, &nr);
+        }
+    }
+    return TRUE;
+}

@@ -1,0 +1,161 @@
+// CRateLayout repaint after a move: classify the control, describe its
+// border as part rects, and invalidate in the parent only the strips of the
+// old border that the new border no longer covers (never erasing).
+#include "engine/rate_layout.h"
+
+#include <string.h>
+
+#include "engine/layout_geometry.h"
+
+namespace {
+
+// Classes that repaint themselves completely after a move. A class name
+// followed by a comma is searched anywhere in this text, so the tail of a
+// listed name ("View32", "Box") matches too.
+const char kListClasses[] =
+    "\t\t\t\t\t\t\t ListBox,"
+    "\t\t\t\t\t\t\t\t\t SysListView32,"
+    "\t\t\t\t\t\t\t\t SysTreeView32,"
+    "\t\t\t\t\t\t\t\t SysTabControl32,"
+    "\t\t\t\t\t\t\t ComboBoxEx32,"
+    "\t\t\t\t\t\t\t\t ";
+static_assert(sizeof(kListClasses) - 1 == 118, "list-class text");
+
+enum { CLASS_NAME_CHARS = 100, CAPTION_CHARS = 260 };
+
+bool IsFrameStatic(DWORD style)
+{
+    switch (style & SS_TYPEMASK) {
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME:
+    case SS_ETCHEDHORZ:
+    case SS_ETCHEDVERT:
+    case SS_ETCHEDFRAME:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HasCaption(HWND hCtrl)
+{
+    char szText[CAPTION_CHARS];
+    return GetWindowTextA(hCtrl, szText, CAPTION_CHARS) > 0;
+}
+
+DWORD StyleOf(HWND hCtrl)
+{
+    return static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE));
+}
+
+DWORD ExStyleOf(HWND hCtrl)
+{
+    return static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_EXSTYLE));
+}
+
+}  // namespace
+
+int CRateLayout::ClassifyControl(HWND hCtrl)
+{
+    // One more character than the name can have, for the comma.
+    char szClass[CLASS_NAME_CHARS + 1];
+    int nLength = GetClassNameA(hCtrl, szClass, CLASS_NAME_CHARS);
+    if (nLength < 0 || nLength >= CLASS_NAME_CHARS)
+        nLength = 0;
+    szClass[nLength] = '\0';
+    const DWORD style = StyleOf(hCtrl);
+
+    if (strcmp(szClass, "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX)
+        return CK_GROUPBOX;
+    if (strcmp(szClass, "Static") == 0 && IsFrameStatic(style))
+        return CK_FRAME;
+    szClass[nLength] = ',';
+    szClass[nLength + 1] = '\0';
+    return strstr(kListClasses, szClass) ? CK_LISTLIKE : CK_SOLID;
+}
+
+void CRateLayout::MeasureCaption(HWND hCtrl, SIZE* pSize)
+{
+    char szText[CAPTION_CHARS];
+    int nLength = GetWindowTextA(hCtrl, szText, CAPTION_CHARS);
+    if (nLength <= 0) {
+        strcpy(szText, "a");    // an empty caption still sets the line height
+        nLength = 1;
+    }
+    HDC hDC = GetDC(hCtrl);
+    HFONT hFont = reinterpret_cast<HFONT>(SendMessageA(hCtrl, WM_GETFONT, 0, 0));
+    HGDIOBJ hOldFont = hFont ? SelectObject(hDC, hFont) : NULL;
+    pSize->cx = 0;
+    pSize->cy = 0;
+    GetTextExtentPoint32A(hDC, szText, nLength, pSize);
+    pSize->cx += 4;
+    pSize->cy += 2;
+    if (hOldFont)
+        SelectObject(hDC, hOldFont);
+    ReleaseDC(hCtrl, hDC);
+}
+
+void CRateLayout::GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, int nKind)
+{
+    switch (nKind) {
+    case CK_GROUPBOX:
+        GetGroupBoxParts(hCtrl, pRect, pParts);
+        break;
+    case CK_FRAME:
+        GetFrameParts(hCtrl, pRect, pParts);
+        break;
+    default:
+        pParts[0] = *pRect;
+        pParts[1] = *pRect;
+        break;
+    }
+}
+
+void CRateLayout::GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
+{
+    SIZE caption;
+    MeasureCaption(hCtrl, &caption);
+    const CaptionPlacement placement = PlaceCaption(StyleOf(hCtrl), *pRect, caption.cx);
+    GroupBoxParts(*pRect, caption, placement.k, HasCaption(hCtrl), pParts);
+    const int d = EdgeThickness(ExStyleOf(hCtrl));
+    if (d != 0)
+        AdjustGroupBoxParts(pParts, d, placement.a);
+}
+
+void CRateLayout::AdjustGroupBoxParts(RECT* pParts, int d, int a)
+{
+    AddGroupBoxEdge(pParts, d, a);
+}
+
+void CRateLayout::GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
+{
+    FrameParts(*pRect, FrameLineWidth(StyleOf(hCtrl)), EdgeThickness(ExStyleOf(hCtrl)), pParts);
+}
+
+void CRateLayout::InvalidateUncovered(const RECT* pOld, const RECT* pNew) const
+{
+    RECT strips[MAX_UNCOVERED_STRIPS];
+    const int nStrips = UncoveredStrips(*pOld, *pNew, strips);
+    for (int i = 0; i < nStrips; ++i)
+        InvalidateRect(m_hWnd, &strips[i], FALSE);
+}
+
+// The part arrays live on the stack: the resize pass allocates nothing.
+void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNew) const
+{
+    const int nKind = ClassifyControl(hCtrl);
+    if (nKind == CK_LISTLIKE)
+        return;
+    PartRects oldParts;
+    PartRects newParts;
+    GetPartRects(hCtrl, pOld, oldParts, nKind);
+    GetPartRects(hCtrl, pNew, newParts, nKind);
+    if (nKind == CK_GROUPBOX) {
+        for (int i = 0; i < nKind; ++i)
+            oldParts[i] = InflatedUnlessEmpty(oldParts[i], 1);
+    }
+    for (int i = 1; i < nKind; ++i)
+        InvalidateUncovered(&oldParts[i], &newParts[i]);
+    InvalidateRect(hCtrl, NULL, FALSE);
+}

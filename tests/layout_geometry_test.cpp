@@ -1,0 +1,182 @@
+// Border geometry of group boxes and frames, and uncovered strips, checked
+// against worked examples computed by hand.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/layout_geometry.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+const RECT kEmpty = { 0, 0, 0, 0 };
+
+TEST(EdgeThickness, SumsTheEdgesOfTheExtendedStyle)
+{
+    struct Case { DWORD exStyle; int d; } const cases[] = {
+        { 0, 0 },
+        { WS_EX_TRANSPARENT | WS_EX_NOPARENTNOTIFY, 0 },
+        { WS_EX_STATICEDGE, 1 },
+        { WS_EX_CLIENTEDGE, 2 },
+        { WS_EX_CLIENTEDGE | WS_EX_STATICEDGE, 3 },
+        { WS_EX_DLGMODALFRAME, 3 },
+        { WS_EX_DLGMODALFRAME | WS_EX_STATICEDGE, 3 },
+        { WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE, 5 },
+        { WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE, 5 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.d, EdgeThickness(c.exStyle)) << "exStyle 0x" << std::hex << c.exStyle;
+}
+
+// Group box (100, 50, 200, 150) with a 40 x 15 caption (h = 7).
+const RECT kBox = { 100, 50, 200, 150 };
+const SIZE kCaption = { 40, 15 };
+
+std::vector<RECT> BoxParts(DWORD style, int d, bool hasText = true)
+{
+    const CaptionPlacement placement = PlaceCaption(style, kBox, kCaption.cx);
+    RECT parts[GROUPBOX_PART_COUNT];
+    GroupBoxParts(kBox, kCaption, placement.k, hasText, parts);
+    if (d != 0)
+        AddGroupBoxEdge(parts, d, placement.a);
+    return std::vector<RECT>(parts, parts + GROUPBOX_PART_COUNT);
+}
+
+TEST(GroupBoxParts, LeftCaptionWithoutEdge)
+{
+    const std::vector<RECT> expected = {
+        kBox,
+        MakeRect(100, 148, 200, 150), MakeRect(100, 56, 102, 150),
+        MakeRect(198, 56, 200, 150), MakeRect(100, 56, 200, 58),
+        MakeRect(107, 50, 147, 65), kEmpty, kEmpty, kEmpty,
+    };
+    EXPECT_EQ(expected, BoxParts(BS_GROUPBOX, 0));
+    EXPECT_EQ(expected, BoxParts(BS_GROUPBOX | BS_LEFT, 0));
+}
+
+TEST(GroupBoxParts, LeftCaptionWithClientEdge)
+{
+    const std::vector<RECT> expected = {
+        kBox,
+        MakeRect(100, 146, 200, 150), MakeRect(100, 58, 104, 150),
+        MakeRect(196, 58, 200, 150), MakeRect(100, 58, 200, 60),
+        MakeRect(109, 52, 149, 67), MakeRect(100, 50, 102, 58),
+        MakeRect(198, 50, 200, 58), MakeRect(100, 50, 200, 52),
+    };
+    EXPECT_EQ(expected, BoxParts(BS_GROUPBOX, 2));
+}
+
+TEST(GroupBoxParts, CaptionBoxByAlignmentAndEdge)
+{
+    struct Case { DWORD align; int d; RECT caption; } const cases[] = {
+        { BS_CENTER, 0, { 130, 50, 170, 65 } },
+        { BS_CENTER, 2, { 130, 52, 170, 67 } },
+        { BS_RIGHT, 0, { 153, 50, 193, 65 } },
+        { BS_RIGHT, 2, { 151, 52, 191, 67 } },
+        { BS_LEFT, 3, { 110, 53, 150, 68 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.caption, BoxParts(BS_GROUPBOX | c.align, c.d)[5])
+            << "alignment 0x" << std::hex << c.align << " d " << c.d;
+}
+
+TEST(GroupBoxParts, CentredCaptionWiderThanTheBoxStartsLeftOfIt)
+{
+    const RECT rc = { 100, 50, 129, 100 };    // 29 wide, caption 40: 11 wider
+    EXPECT_EQ(-5, PlaceCaption(BS_GROUPBOX | BS_CENTER, rc, 40).k);
+}
+
+TEST(GroupBoxParts, NoTextLeavesTheCaptionBoxEmptyEvenWithAnEdge)
+{
+    const std::vector<RECT> plain = BoxParts(BS_GROUPBOX, 0, false);
+    EXPECT_TRUE(IsRectEmpty(&plain[5]));
+    EXPECT_EQ(MakeRect(100, 56, 200, 58), plain[4]);
+    const std::vector<RECT> edged = BoxParts(BS_GROUPBOX, 2, false);
+    EXPECT_TRUE(IsRectEmpty(&edged[5]));
+    EXPECT_EQ(MakeRect(100, 58, 200, 60), edged[4]);
+}
+
+TEST(GroupBoxParts, EmptyTopLineStaysWhereItIsUnderAnEdge)
+{
+    const RECT rc = { 100, 50, 100, 150 };    // no width: the top line has no area
+    RECT parts[GROUPBOX_PART_COUNT];
+    GroupBoxParts(rc, kCaption, 7, true, parts);
+    const RECT topLine = parts[4];
+    AddGroupBoxEdge(parts, 2, -1);
+    EXPECT_EQ(topLine, parts[4]);
+    EXPECT_EQ(MakeRect(100, 50, 102, topLine.top), parts[6]);
+}
+
+TEST(FrameParts, EtchedFrameWithAndWithoutStaticEdge)
+{
+    const RECT rc = { 10, 20, 110, 70 };
+    struct Case { int e; int d; RECT bottom, left, right, top; } const cases[] = {
+        { 2, 0, { 10, 68, 110, 70 }, { 10, 20, 12, 70 }, { 108, 20, 110, 70 }, { 10, 20, 110, 22 } },
+        { 2, 1, { 10, 67, 110, 70 }, { 10, 20, 13, 70 }, { 107, 20, 110, 70 }, { 10, 20, 110, 23 } },
+        { 1, 0, { 10, 69, 110, 70 }, { 10, 20, 11, 70 }, { 109, 20, 110, 70 }, { 10, 20, 110, 21 } },
+        { 1, 2, { 10, 67, 110, 70 }, { 10, 20, 13, 70 }, { 107, 20, 110, 70 }, { 10, 20, 110, 23 } },
+    };
+    for (const Case& c : cases) {
+        RECT parts[FRAME_PART_COUNT];
+        FrameParts(rc, c.e, c.d, parts);
+        const std::vector<RECT> expected = { rc, c.bottom, c.left, c.right, c.top };
+        EXPECT_EQ(expected, std::vector<RECT>(parts, parts + FRAME_PART_COUNT))
+            << "e " << c.e << " d " << c.d;
+    }
+}
+
+TEST(FrameParts, LineWidthByStaticType)
+{
+    EXPECT_EQ(2, FrameLineWidth(SS_ETCHEDFRAME));
+    EXPECT_EQ(1, FrameLineWidth(SS_ETCHEDHORZ));
+    EXPECT_EQ(1, FrameLineWidth(SS_ETCHEDVERT));
+    EXPECT_EQ(1, FrameLineWidth(SS_BLACKFRAME));
+    EXPECT_EQ(1, FrameLineWidth(SS_GRAYFRAME | SS_NOTIFY));
+    EXPECT_EQ(1, FrameLineWidth(SS_WHITEFRAME));
+}
+
+std::vector<RECT> Strips(const RECT& oldRect, const RECT& newRect)
+{
+    RECT strips[MAX_UNCOVERED_STRIPS];
+    const int n = UncoveredStrips(oldRect, newRect, strips);
+    return std::vector<RECT>(strips, strips + n);
+}
+
+TEST(UncoveredStrips, WorkedExamplesInOrder)
+{
+    struct Case { RECT oldRect, newRect; std::vector<RECT> strips; } const cases[] = {
+        { { 10, 10, 50, 30 }, { 20, 10, 60, 30 }, { { 10, 10, 20, 30 } } },
+        { { 10, 10, 50, 30 }, { 10, 10, 40, 25 }, { { 10, 25, 50, 30 }, { 40, 10, 50, 30 } } },
+        { { 0, 0, 10, 10 }, { 20, 0, 30, 10 }, { { 0, 0, 20, 10 } } },
+        { { 10, 10, 50, 30 }, { 0, 0, 60, 40 }, {} },           // new contains old
+        { { 10, 10, 50, 30 }, { 10, 10, 50, 30 }, {} },
+        { { 10, 10, 50, 30 }, { 15, 12, 45, 28 },               // shrunk on every side
+          { { 10, 10, 50, 12 }, { 10, 28, 50, 30 }, { 10, 10, 15, 30 }, { 45, 10, 50, 30 } } },
+        { { 10, 10, 50, 30 }, { 5, 40, 45, 60 },                // wholly below
+          { { 10, 10, 50, 40 }, { 45, 10, 50, 30 } } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.strips, Strips(c.oldRect, c.newRect))
+            << DescribeRect(c.oldRect) << " -> " << DescribeRect(c.newRect);
+}
+
+TEST(InflatedUnlessEmpty, GrowsOnlyRectanglesWithArea)
+{
+    EXPECT_EQ(MakeRect(9, 19, 31, 41), InflatedUnlessEmpty(MakeRect(10, 20, 30, 40), 1));
+    EXPECT_EQ(kEmpty, InflatedUnlessEmpty(kEmpty, 1));
+    EXPECT_EQ(MakeRect(10, 20, 10, 40), InflatedUnlessEmpty(MakeRect(10, 20, 10, 40), 1));
+}
+
+TEST(Geometry, SaturatesAtTheEndsOfTheCoordinateRange)
+{
+    const RECT huge = { -2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647 };
+    RECT parts[FRAME_PART_COUNT];
+    FrameParts(huge, 2, 0, parts);
+    EXPECT_EQ(MakeRect(huge.left, huge.top, huge.left + 2, huge.bottom), parts[2]);
+    EXPECT_EQ(MakeRect(huge.right - 2, huge.top, huge.right, huge.bottom), parts[3]);
+    EXPECT_EQ(huge, InflatedUnlessEmpty(huge, 1));
+    const CaptionPlacement centred = PlaceCaption(BS_CENTER, huge, 0);
+    EXPECT_EQ(2147483647, centred.k);
+}
+
+}  // namespace
