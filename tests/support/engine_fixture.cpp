@@ -97,9 +97,11 @@ void TestParentWindow::Settle()
     PumpMessages();
     RedrawWindow(m_hWnd, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpMessages();
-    ValidateRect(m_hWnd, NULL);
+    // RDW_NOERASE also drops an erase still pending from creation.
+    const UINT flags = RDW_VALIDATE | RDW_NOERASE | RDW_NOINTERNALPAINT;
+    RedrawWindow(m_hWnd, NULL, NULL, flags);
     for (HWND h = GetWindow(m_hWnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
-        ValidateRect(h, NULL);
+        RedrawWindow(h, NULL, NULL, flags);
 }
 
 bool RegisterPlainClass(const char* pszClass)

@@ -1,0 +1,352 @@
+// Classification of real controls and the invalidation that follows a move,
+// read back from the windows' update regions.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "engine/rate_layout.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class RepaintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_parent.Handle());
+        m_layout.Attach(m_parent.Handle());
+    }
+
+    HWND Add(const char* pszClass, const char* pszText, DWORD style, const RECT& rc,
+             DWORD exStyle = 0)
+    {
+        HWND h = m_parent.AddChild(pszClass, pszText, style, rc, exStyle);
+        EXPECT_TRUE(h) << pszClass;
+        return h;
+    }
+
+    // Repaints as the resize pass does after a move from the control's
+    // current place to rcNew, on a parent and control that were validated.
+    void RepaintMove(HWND hCtrl, const RECT& rcNew)
+    {
+        m_parent.Settle();
+        const RECT rcOld = m_parent.ChildRect(hCtrl);
+        m_layout.RepaintAfterMove(hCtrl, &rcOld, &rcNew);
+    }
+
+    static RECT ClientOf(HWND h)
+    {
+        RECT rc = {};
+        GetClientRect(h, &rc);
+        return rc;
+    }
+
+    TestParentWindow m_parent;
+    CRateLayout m_layout;
+};
+
+TEST_F(RepaintTest, ClassifiesRealControls)
+{
+    ASSERT_TRUE(RegisterPlainClass("View32"));
+    ASSERT_TRUE(RegisterPlainClass("Box"));
+    ASSERT_TRUE(RegisterPlainClass("ListBox2"));
+    struct Case { const char* cls; DWORD style; int kind; } const cases[] = {
+        { "Button", BS_AUTOCHECKBOX, CK_SOLID },
+        { "Button", BS_AUTORADIOBUTTON, CK_SOLID },
+        { "Button", BS_PUSHBUTTON, CK_SOLID },
+        { "Button", BS_GROUPBOX, CK_GROUPBOX },
+        { "Button", BS_GROUPBOX | BS_CENTER, CK_GROUPBOX },
+        { "ScrollBar", SBS_SIZEGRIP, CK_SOLID },
+        { WC_LISTVIEWA, LVS_REPORT, CK_LISTLIKE },
+        { WC_TREEVIEWA, 0, CK_LISTLIKE },
+        { WC_TABCONTROLA, 0, CK_LISTLIKE },
+        { "ListBox", 0, CK_LISTLIKE },
+        { "ComboBox", CBS_DROPDOWNLIST, CK_SOLID },
+        { WC_COMBOBOXEXA, CBS_DROPDOWNLIST, CK_LISTLIKE },
+        { "Static", SS_LEFT, CK_SOLID },
+        { "Static", SS_ICON, CK_SOLID },
+        { "Static", SS_BITMAP, CK_SOLID },
+        { "Static", SS_ETCHEDHORZ, CK_FRAME },
+        { "Static", SS_ETCHEDVERT, CK_FRAME },
+        { "Static", SS_ETCHEDFRAME, CK_FRAME },
+        { "Static", SS_BLACKFRAME, CK_FRAME },
+        { "Static", SS_GRAYFRAME, CK_FRAME },
+        { "Static", SS_WHITEFRAME, CK_FRAME },
+        { "Edit", 0, CK_SOLID },
+        { "View32", 0, CK_LISTLIKE },       // tail of "SysListView32,"
+        { "Box", 0, CK_LISTLIKE },          // tail of "ListBox,"
+        { "ListBox2", 0, CK_SOLID },
+    };
+    for (const Case& c : cases) {
+        HWND h = Add(c.cls, "", c.style, MakeRect(10, 10, 110, 60));
+        EXPECT_EQ(c.kind, CRateLayout::ClassifyControl(h))
+            << c.cls << " style 0x" << std::hex << c.style;
+        DestroyWindow(h);
+    }
+}
+
+TEST_F(RepaintTest, AWindowWithoutClassNameIsLeftAlone)
+{
+    EXPECT_EQ(CK_LISTLIKE, CRateLayout::ClassifyControl(NULL));
+}
+
+TEST_F(RepaintTest, EmptyCaptionIsMeasuredAsTheLetterA)
+{
+    HWND hEmpty = Add("Button", "", BS_GROUPBOX, MakeRect(10, 10, 200, 100));
+    HWND hA = Add("Button", "a", BS_GROUPBOX, MakeRect(10, 110, 200, 200));
+    HWND hLong = Add("Button", "Options and more", BS_GROUPBOX, MakeRect(10, 210, 200, 300));
+    SIZE empty, a, longer;
+    CRateLayout::MeasureCaption(hEmpty, &empty);
+    CRateLayout::MeasureCaption(hA, &a);
+    CRateLayout::MeasureCaption(hLong, &longer);
+    EXPECT_EQ(a.cx, empty.cx);
+    EXPECT_EQ(a.cy, empty.cy);
+    EXPECT_GT(a.cx, 4);
+    EXPECT_GT(longer.cx, a.cx);
+    EXPECT_EQ(a.cy, longer.cy);
+}
+
+TEST_F(RepaintTest, CaptionIsMeasuredInTheControlsFont)
+{
+    HWND h = Add("Button", "Options", BS_GROUPBOX, MakeRect(10, 10, 300, 100));
+    SIZE small;
+    CRateLayout::MeasureCaption(h, &small);
+    HFONT hBig = CreateFontA(-40, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             0, 0, 0, 0, "Tahoma");
+    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(hBig), FALSE);
+    SIZE big;
+    CRateLayout::MeasureCaption(h, &big);
+    SendMessageA(h, WM_SETFONT, 0, FALSE);
+    DeleteObject(hBig);
+    EXPECT_GT(big.cy, small.cy + 20);
+    EXPECT_GT(big.cx, small.cx);
+}
+
+TEST_F(RepaintTest, GroupBoxWithoutTextPlacesItsLinesAsForTheLetterA)
+{
+    const RECT rc = { 100, 50, 200, 150 };
+    HWND hEmpty = Add("Button", "", BS_GROUPBOX, rc);
+    HWND hA = Add("Button", "a", BS_GROUPBOX, MakeRect(0, 0, 10, 10));
+    RECT empty[CK_GROUPBOX], a[CK_GROUPBOX];
+    CRateLayout::GetGroupBoxParts(hEmpty, &rc, empty);
+    CRateLayout::GetGroupBoxParts(hA, &rc, a);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(a[i], empty[i]) << "part " << i;
+    EXPECT_FALSE(IsRectEmpty(&a[5]));
+    for (int i = 5; i < CK_GROUPBOX; ++i)
+        EXPECT_TRUE(IsRectEmpty(&empty[i])) << "part " << i;
+}
+
+TEST_F(RepaintTest, GroupBoxEdgeIsReadFromTheWindow)
+{
+    const RECT rc = { 100, 50, 200, 150 };
+    HWND h = Add("Button", "Box", BS_GROUPBOX, rc, WS_EX_CLIENTEDGE);
+    SIZE caption;
+    CRateLayout::MeasureCaption(h, &caption);
+    RECT parts[CK_GROUPBOX];
+    CRateLayout::GetGroupBoxParts(h, &rc, parts);
+    const int topLine = 50 + caption.cy / 2 - 1 + 2;
+    EXPECT_EQ(rc, parts[0]);
+    EXPECT_EQ(MakeRect(100, 146, 200, 150), parts[1]);
+    EXPECT_EQ(MakeRect(100, topLine, 104, 150), parts[2]);
+    EXPECT_EQ(MakeRect(196, topLine, 200, 150), parts[3]);
+    EXPECT_EQ(MakeRect(100, topLine, 200, topLine + 2), parts[4]);
+    EXPECT_EQ(MakeRect(109, 52, 109 + caption.cx, 52 + caption.cy), parts[5]);
+    EXPECT_EQ(MakeRect(100, 50, 102, topLine), parts[6]);
+    EXPECT_EQ(MakeRect(198, 50, 200, topLine), parts[7]);
+    EXPECT_EQ(MakeRect(100, 50, 200, 52), parts[8]);
+}
+
+TEST_F(RepaintTest, FramePartsFollowTheStaticTypeAndEdge)
+{
+    const RECT rc = { 10, 20, 110, 70 };
+    struct Case { DWORD style, exStyle; std::vector<RECT> parts; } const cases[] = {
+        { SS_ETCHEDFRAME, 0, { rc, { 10, 68, 110, 70 }, { 10, 20, 12, 70 },
+                                   { 108, 20, 110, 70 }, { 10, 20, 110, 22 } } },
+        { SS_ETCHEDFRAME, WS_EX_STATICEDGE, { rc, { 10, 67, 110, 70 }, { 10, 20, 13, 70 },
+                                                  { 107, 20, 110, 70 }, { 10, 20, 110, 23 } } },
+        { SS_GRAYFRAME, 0, { rc, { 10, 69, 110, 70 }, { 10, 20, 11, 70 },
+                                  { 109, 20, 110, 70 }, { 10, 20, 110, 21 } } },
+    };
+    for (const Case& c : cases) {
+        HWND h = Add("Static", "", c.style, rc, c.exStyle);
+        RECT parts[CK_FRAME];
+        CRateLayout::GetFrameParts(h, &rc, parts);
+        EXPECT_EQ(c.parts, std::vector<RECT>(parts, parts + CK_FRAME))
+            << "style 0x" << std::hex << c.style << " exStyle 0x" << c.exStyle;
+        DestroyWindow(h);
+    }
+}
+
+TEST_F(RepaintTest, EtchedLineHasTheLineWidthOfAPlainFrame)
+{
+    // The window system may give an etched line an edge of its own; with
+    // the same edge, its parts are those of a frame of line width 1.
+    const RECT rc = { 10, 20, 110, 22 };
+    HWND hLine = Add("Static", "", SS_ETCHEDHORZ, rc);
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(hLine, GWL_EXSTYLE));
+    HWND hFrame = Add("Static", "", SS_BLACKFRAME, rc, exStyle);
+    RECT line[CK_FRAME], frame[CK_FRAME];
+    CRateLayout::GetFrameParts(hLine, &rc, line);
+    CRateLayout::GetFrameParts(hFrame, &rc, frame);
+    EXPECT_EQ(std::vector<RECT>(frame, frame + CK_FRAME), std::vector<RECT>(line, line + CK_FRAME));
+    EXPECT_EQ(1 + (exStyle & WS_EX_STATICEDGE ? 1 : 0), line[4].bottom - rc.top);
+}
+
+TEST_F(RepaintTest, SolidPartsAreTheWholeRectangleTwice)
+{
+    const RECT rc = { 5, 6, 70, 80 };
+    HWND h = Add("Button", "OK", BS_PUSHBUTTON, rc);
+    RECT parts[CK_SOLID];
+    CRateLayout::GetPartRects(h, &rc, parts, CK_SOLID);
+    EXPECT_EQ(rc, parts[0]);
+    EXPECT_EQ(rc, parts[1]);
+}
+
+TEST_F(RepaintTest, PushButtonMovedRightInvalidatesItsOldStripAndItselfWithoutErase)
+{
+    HWND h = Add("Button", "OK", BS_PUSHBUTTON, MakeRect(40, 30, 120, 60));
+    MessageRecorder parentLog(m_parent.Handle());
+    MessageRecorder buttonLog(h);
+    RepaintMove(h, MakeRect(45, 30, 125, 60));
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), { MakeRect(40, 30, 45, 60) }))
+        << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << DescribeUpdateRegion(h);
+    parentLog.Clear();
+    buttonLog.Clear();
+    {
+        m_parent.Settle();
+        buttonLog.Clear();
+        InvalidateRect(h, NULL, FALSE);
+        UpdateWindow(h);
+        m_parent.Settle();
+        RedrawWindow(h, NULL, NULL, RDW_VALIDATE | RDW_NOERASE);
+        buttonLog.Clear();
+        InvalidateRect(h, NULL, FALSE);
+        UpdateWindow(h);
+        for (int i = 0; i < buttonLog.Count(); ++i) printf(" %x", buttonLog.At(i).message);
+        printf("\n");
+    }
+    UpdateWindow(m_parent.Handle());
+    UpdateWindow(h);
+    EXPECT_EQ(0, parentLog.Count(WM_ERASEBKGND));
+    EXPECT_EQ(0, buttonLog.Count(WM_ERASEBKGND));
+    EXPECT_EQ(1, buttonLog.Count(WM_PAINT));
+}
+
+TEST_F(RepaintTest, GrownSolidControlUncoversNothingButRepaintsItself)
+{
+    HWND h = Add("Button", "OK", BS_PUSHBUTTON, MakeRect(40, 30, 120, 60));
+    RepaintMove(h, MakeRect(30, 20, 130, 70));
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << DescribeUpdateRegion(h);
+}
+
+TEST_F(RepaintTest, EtchedFrameMovedInvalidatesOnlyItsOldEdges)
+{
+    // Frame (100, 100, 200, 160), e = 2, moved by (+5, +3).
+    HWND h = Add("Static", "", SS_ETCHEDFRAME, MakeRect(100, 100, 200, 160));
+    RepaintMove(h, MakeRect(105, 103, 205, 163));
+    // Each strip reaches from the old edge to the new one, so an edge that
+    // moved wholly away also uncovers the gap up to its new place.
+    const std::vector<RECT> expected = {
+        // bottom edge (100, 158, 200, 160) -> (105, 161, 205, 163)
+        MakeRect(100, 158, 200, 161), MakeRect(100, 158, 105, 160),
+        // left edge (100, 100, 102, 160) -> (105, 103, 107, 163)
+        MakeRect(100, 100, 102, 103), MakeRect(100, 100, 105, 160),
+        // right edge (198, 100, 200, 160) -> (203, 103, 205, 163)
+        MakeRect(198, 100, 200, 103), MakeRect(198, 100, 203, 160),
+        // top edge (100, 100, 200, 102) -> (105, 103, 205, 105)
+        MakeRect(100, 100, 200, 103), MakeRect(100, 100, 105, 102),
+    };
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), expected))
+        << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << DescribeUpdateRegion(h);
+}
+
+TEST_F(RepaintTest, EtchedFrameShiftedByOnePixelLeavesThinStrips)
+{
+    // Frame (100, 100, 200, 160), e = 2, moved one pixel right: each old
+    // edge keeps the part that the new edge still covers.
+    HWND h = Add("Static", "", SS_ETCHEDFRAME, MakeRect(100, 100, 200, 160));
+    RepaintMove(h, MakeRect(101, 100, 201, 160));
+    const std::vector<RECT> expected = {
+        MakeRect(100, 158, 101, 160),   // bottom edge
+        MakeRect(100, 100, 101, 160),   // left edge
+        MakeRect(198, 100, 199, 160),   // right edge
+        MakeRect(100, 100, 101, 102),   // top edge
+    };
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), expected))
+        << DescribeUpdateRegion(m_parent.Handle());
+}
+
+TEST_F(RepaintTest, GroupBoxWithoutCaptionInvalidatesItsWidenedLinesOnly)
+{
+    const int L = 100, T = 50, R = 200, B = 150, dx = 5;
+    HWND h = Add("Button", "", BS_GROUPBOX, MakeRect(L, T, R, B));
+    SIZE caption;
+    CRateLayout::MeasureCaption(h, &caption);
+    const int y = T + caption.cy / 2 - 1;   // top of the top line
+    RepaintMove(h, MakeRect(L + dx, T, R + dx, B));
+    // Each old line widened by 1 against the same line dx to the right: a
+    // one-pixel strip above and below, and everything left of the new line.
+    const std::vector<RECT> expected = {
+        // bottom line (L, B-2, R, B)
+        MakeRect(L - 1, B - 3, R + 1, B - 2), MakeRect(L - 1, B, R + 1, B + 1),
+        MakeRect(L - 1, B - 3, L + dx, B + 1),
+        // left line (L, y, L+2, B)
+        MakeRect(L - 1, y - 1, L + 3, y), MakeRect(L - 1, B, L + 3, B + 1),
+        MakeRect(L - 1, y - 1, L + dx, B + 1),
+        // right line (R-2, y, R, B)
+        MakeRect(R - 3, y - 1, R + 1, y), MakeRect(R - 3, B, R + 1, B + 1),
+        MakeRect(R - 3, y - 1, R - 2 + dx, B + 1),
+        // top line (L, y, R, y+2)
+        MakeRect(L - 1, y - 1, R + 1, y), MakeRect(L - 1, y + 2, R + 1, y + 3),
+        MakeRect(L - 1, y - 1, L + dx, y + 3),
+    };
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), expected))
+        << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << DescribeUpdateRegion(h);
+}
+
+TEST_F(RepaintTest, GroupBoxCaptionLeavesItsOldBoxWhenMovedDown)
+{
+    const int L = 100, T = 50, R = 200, B = 150, dy = 30;
+    HWND h = Add("Button", "Caption", BS_GROUPBOX, MakeRect(L, T, R, B));
+    SIZE caption;
+    CRateLayout::MeasureCaption(h, &caption);
+    ASSERT_LT(caption.cy + 1, dy);
+    RepaintMove(h, MakeRect(L, T + dy, R, B + dy));
+    // The caption box (L+7, T, L+7+cx, T+cy) widened by 1 lies wholly above
+    // its new place, so all of it is stale.
+    HRGN hCaption = CreateRectRgn(L + 6, T - 1, L + 8 + caption.cx, T + caption.cy + 1);
+    HRGN hUpdate = UpdateRegionOf(m_parent.Handle());
+    HRGN hMissing = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(NULLREGION, CombineRgn(hMissing, hCaption, hUpdate, RGN_DIFF))
+        << DescribeUpdateRegion(m_parent.Handle());
+    // Nothing below the new bottom line is touched.
+    HRGN hBelow = CreateRectRgn(0, B + dy, 1000, 1000);
+    EXPECT_EQ(NULLREGION, CombineRgn(hMissing, hUpdate, hBelow, RGN_AND));
+    DeleteObject(hCaption);
+    DeleteObject(hUpdate);
+    DeleteObject(hMissing);
+    DeleteObject(hBelow);
+}
+
+TEST_F(RepaintTest, ListLikeControlsGetNoInvalidation)
+{
+    const char* const classes[] = { WC_LISTVIEWA, "ListBox", WC_TREEVIEWA };
+    for (const char* cls : classes) {
+        HWND h = Add(cls, "", 0, MakeRect(20, 20, 220, 120));
+        RepaintMove(h, MakeRect(60, 40, 200, 100));
+        EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << cls << " "
+            << DescribeUpdateRegion(m_parent.Handle());
+        EXPECT_TRUE(UpdateRegionIs(h, {})) << cls << " " << DescribeUpdateRegion(h);
+        DestroyWindow(h);
+    }
+}
+
+}  // namespace
