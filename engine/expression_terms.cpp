@@ -1,0 +1,168 @@
+#include "engine/expression_terms.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The characters that may open a term as its factor. The white space is the
+// default locale's, spelled out so that no char reaches isspace signed.
+bool IsNumberChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '+' || c == '-'
+        || c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+double FactorValue(const char* pch, int nLength)
+{
+    const CString text(pch, nLength);
+    return std::atof(text);
+}
+
+// Position of the last ')' in [begin, end), or -1.
+int LastCloseParen(const char* text, int begin, int end)
+{
+    for (int i = end - 1; i >= begin; --i)
+        if (text[i] == ')')
+            return i;
+    return -1;
+}
+
+struct KeywordEntry {
+    const char* name;
+    TermAction action;
+    int axes;
+};
+
+const KeywordEntry kKeywords[] = {
+    { "X",   TERM_MOVE,    AXIS_X },  { "PX",  TERM_MOVE,    AXIS_X },
+    { "Y",   TERM_MOVE,    AXIS_Y },  { "PY",  TERM_MOVE,    AXIS_Y },
+    { "XY",  TERM_MOVE,    AXIS_XY }, { "P",   TERM_MOVE,    AXIS_XY },
+    { "PXY", TERM_MOVE,    AXIS_XY },
+    { "SX",  TERM_STRETCH, AXIS_X },  { "SY",  TERM_STRETCH, AXIS_Y },
+    { "S",   TERM_STRETCH, AXIS_XY }, { "SXY", TERM_STRETCH, AXIS_XY },
+    { "RX",  TERM_SCALE,   AXIS_X },  { "RY",  TERM_SCALE,   AXIS_Y },
+    { "R",   TERM_SCALE,   AXIS_XY }, { "RXY", TERM_SCALE,   AXIS_XY },
+    { "",    TERM_SCALE,   AXIS_XY },
+};
+
+}  // namespace
+
+CString NormalizeExpression(const char* pszExpr)
+{
+    CString expr(pszExpr);
+    expr.Remove(' ');
+    expr.MakeUpper();
+    return expr;
+}
+
+std::vector<CString> SplitTerms(const CString& expr)
+{
+    std::vector<CString> terms;
+    int start = 0;
+    for (;;) {
+        const int plus = expr.Find('+', start);
+        if (plus < 0) {
+            terms.push_back(expr.Mid(start));
+            return terms;
+        }
+        terms.push_back(expr.Mid(start, plus - start));
+        start = plus + 1;
+    }
+}
+
+void SplitKeywordAndFactor(const char* pszTerm, CString& keyword, double& factor)
+{
+    const char* term = pszTerm ? pszTerm : "";
+    int begin = 0;
+    int end = static_cast<int>(std::strlen(term));
+    factor = 1.0;
+
+    while (begin < end && term[begin] == '(') {
+        if (term[end - 1] == ')') {
+            ++begin;    // wholly in parentheses: split what is inside
+            --end;
+            continue;
+        }
+        const int close = LastCloseParen(term, begin + 1, end);
+        if (close < 0) {
+            keyword = CString(term + begin, end - begin);
+            return;
+        }
+        keyword = CString(term + close + 1, end - close - 1);
+        if (close > begin + 1)
+            factor = FactorValue(term + begin + 1, close - begin - 1);
+        return;
+    }
+
+    int scan = begin;
+    while (scan < end && IsNumberChar(term[scan]))
+        ++scan;
+    keyword = CString(term + scan, end - scan);
+    if (scan > begin)
+        factor = FactorValue(term + begin, scan - begin);
+}
+
+KeywordMeaning LookupKeyword(const char* pszKeyword)
+{
+    const char* keyword = pszKeyword ? pszKeyword : "";
+    for (const KeywordEntry& entry : kKeywords)
+        if (std::strcmp(entry.name, keyword) == 0)
+            return KeywordMeaning{ entry.action, entry.axes };
+    return KeywordMeaning{ TERM_UNKNOWN, 0 };
+}
+
+double RelativeRate(int edge, int nearSide, int farSide, double k)
+{
+    // Differences of 32-bit values are exact in double and cannot overflow.
+    const double extent = static_cast<double>(farSide) - nearSide;
+    if (extent == 0.0)
+        return 0.0;
+    return (static_cast<double>(edge) - nearSide) * k / extent;
+}
+
+void WriteTermRates(const KeywordMeaning& meaning, double k, const RECT* pReference,
+                    const RECT& rcClient, RateSet* pRates)
+{
+    const bool bX = (meaning.axes & AXIS_X) != 0;
+    const bool bY = (meaning.axes & AXIS_Y) != 0;
+    switch (meaning.action) {
+    case TERM_MOVE:
+        if (bX)
+            pRates->rateLeft = pRates->rateRight = k;
+        if (bY)
+            pRates->rateTop = pRates->rateBottom = k;
+        break;
+    case TERM_STRETCH:
+        if (bX) {
+            pRates->rateLeft = 0.0;
+            pRates->rateRight = k;
+        }
+        if (bY) {
+            pRates->rateTop = 0.0;
+            pRates->rateBottom = k;
+        }
+        break;
+    case TERM_SCALE:
+        if (!pReference)
+            break;
+        if (bX) {
+            pRates->rateLeft = RelativeRate(pReference->left, rcClient.left, rcClient.right, k);
+            pRates->rateRight = RelativeRate(pReference->right, rcClient.left, rcClient.right, k);
+        }
+        if (bY) {
+            pRates->rateTop = RelativeRate(pReference->top, rcClient.top, rcClient.bottom, k);
+            pRates->rateBottom = RelativeRate(pReference->bottom, rcClient.top, rcClient.bottom, k);
+        }
+        break;
+    case TERM_UNKNOWN:
+        break;
+    }
+}
+
+CString UnknownKeywordMessage(const char* pszKeyword)
+{
+    CString text;
+    text.Format("'%s' is not a predefined keyword.", pszKeyword ? pszKeyword : "");
+    return text;
+}
