@@ -95,6 +95,7 @@ std::string DescribeUpdateRegion(HWND hWnd);
 
 RECT MakeRect(int left, int top, int right, int bottom);
 bool operator==(const RECT& a, const RECT& b);
+inline bool operator!=(const RECT& a, const RECT& b) { return !(a == b); }
 std::string DescribeRect(const RECT& rc);
 // Lets GoogleTest print rectangles as (left, top, right, bottom).
 void PrintTo(const RECT& rc, std::ostream* os);

@@ -1,0 +1,609 @@
+// The engine core on a real parent with real children: anchors, the size
+// grip and the resize pass, observed through window rectangles, subclassed
+// message logs, update regions and a count of the program's allocations.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <limits>
+#include <new>
+#include <stdlib.h>
+#include <vector>
+
+#include "engine/rate_layout.h"
+#include "support/engine_fixture.h"
+
+// ---- Counting the program's allocations --------------------------------
+namespace {
+int g_nAllocations = 0;
+int g_nFrees = 0;
+bool g_bFailAllocations = false;    // set only around a single engine call
+
+void* CountedAlloc(size_t n)
+{
+    ++g_nAllocations;
+    return g_bFailAllocations ? NULL : malloc(n ? n : 1);
+}
+
+void CountedFree(void* p)
+{
+    if (p) {
+        ++g_nFrees;
+        free(p);
+    }
+}
+}  // namespace
+
+void* operator new(size_t n)
+{
+    if (void* p = CountedAlloc(n))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t n)
+{
+    if (void* p = CountedAlloc(n))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
+void* operator new[](size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete[](void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, size_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, size_t) noexcept { CountedFree(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
+
+namespace {
+
+const int kWidth = 500;
+const int kHeight = 400;
+const RateSet kStill = { 0, 0, 0, 0 };
+const RateSet kFollowCorner = { 1, 1, 1, 1 };
+const RateSet kMoveX = { 1, 1, 0, 0 };
+const RateSet kMoveY = { 0, 0, 1, 1 };
+
+bool SameRates(const RateSet& a, const RateSet& b)
+{
+    return a.rateLeft == b.rateLeft && a.rateRight == b.rateRight
+        && a.rateTop == b.rateTop && a.rateBottom == b.rateBottom;
+}
+
+RECT Offset(RECT rc, int dx, int dy)
+{
+    OffsetRect(&rc, dx, dy);
+    return rc;
+}
+
+std::vector<HWND> AnchorOrder(const CRateLayout& layout)
+{
+    std::vector<HWND> order;
+    for (const ControlAnchor* p = layout.GetFirstAnchor(); p; p = p->pNext)
+        order.push_back(p->hCtrl);
+    return order;
+}
+
+TEST(Engine, StartsDetachedWithItsDefaults)
+{
+    CRateLayout layout;
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), layout.GetBkColor());
+    EXPECT_EQ(SW_SHOWDEFAULT, layout.GetGripMode());
+    EXPECT_EQ(NULL, layout.GetParentWindow());
+    EXPECT_EQ(NULL, layout.GetSizeGrip());
+    EXPECT_EQ(NULL, layout.GetFirstAnchor());
+    EXPECT_EQ(MakeRect(0, 0, 0, 0), layout.GetInitialClientRect());
+    EXPECT_FALSE(layout.Resize());
+    layout.CreateSizeGrip();
+    EXPECT_EQ(NULL, layout.GetSizeGrip());
+    layout.SetBkColor(RGB(1, 2, 3));
+    EXPECT_EQ(RGB(1, 2, 3), layout.GetBkColor());
+}
+
+TEST(Engine, DetachedEngineRefusesAnchorsItCannotMeasure)
+{
+    TestParentWindow parent(kWidth, kHeight);
+    HWND h = parent.AddChild("Button", "A", BS_PUSHBUTTON, MakeRect(10, 10, 60, 30));
+    CRateLayout layout;
+    EXPECT_EQ(NULL, layout.SetAnchor(h, &kMoveX));
+    EXPECT_EQ(NULL, layout.GetFirstAnchor());
+}
+
+class ResizeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_parent.Handle());
+        ASSERT_TRUE(m_parent.SetClientSize(kWidth, kHeight));
+        m_layout.Attach(m_parent.Handle());
+        ASSERT_TRUE(m_layout.GetSizeGrip());
+    }
+
+    HWND Add(const char* pszClass, const char* pszText, DWORD style, const RECT& rc,
+             DWORD exStyle = 0)
+    {
+        HWND h = m_parent.AddChild(pszClass, pszText, style, rc, exStyle);
+        EXPECT_TRUE(h) << pszClass;
+        return h;
+    }
+
+    HWND AddButton(const RECT& rc) { return Add("Button", "Button", BS_PUSHBUTTON, rc); }
+
+    ControlAnchor* Anchor(HWND h, const RateSet& rates) { return m_layout.SetAnchor(h, &rates); }
+
+    // Client size changed by (dx, dy) from the size at attach, then settled.
+    void GrowBy(int dx, int dy)
+    {
+        ASSERT_TRUE(m_parent.SetClientSize(kWidth + dx, kHeight + dy)) << dx << ", " << dy;
+        m_parent.Settle();
+    }
+
+    RECT Where(HWND h) const { return m_parent.ChildRect(h); }
+
+    TestParentWindow m_parent;
+    CRateLayout m_layout;
+};
+
+TEST_F(ResizeTest, AttachRecordsTheClientAreaAndAnchorsTheGripInTheCorner)
+{
+    EXPECT_EQ(m_parent.Handle(), m_layout.GetParentWindow());
+    EXPECT_EQ(MakeRect(0, 0, kWidth, kHeight), m_layout.GetInitialClientRect());
+    HWND hGrip = m_layout.GetSizeGrip();
+    char szClass[32] = "";
+    GetClassNameA(hGrip, szClass, sizeof(szClass));
+    EXPECT_STREQ("ScrollBar", szClass);
+    const DWORD gripStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEGRIP;
+    EXPECT_EQ(gripStyle, static_cast<DWORD>(GetWindowLongA(hGrip, GWL_STYLE)) & gripStyle);
+    EXPECT_EQ(0, GetDlgCtrlID(hGrip));
+    const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+    const RECT corner = MakeRect(kWidth - cx, kHeight - cy, kWidth, kHeight);
+    EXPECT_EQ(corner, Where(hGrip));
+
+    const ControlAnchor* pGrip = m_layout.GetFirstAnchor();
+    ASSERT_TRUE(pGrip);
+    EXPECT_EQ(hGrip, pGrip->hCtrl);
+    EXPECT_EQ(corner, pGrip->rcInitial);
+    EXPECT_TRUE(SameRates(kFollowCorner, pGrip->rates));
+    EXPECT_EQ(NULL, pGrip->pNext);
+
+    m_layout.CreateSizeGrip();
+    EXPECT_EQ(hGrip, m_layout.GetSizeGrip());
+    EXPECT_EQ(hGrip, GetWindow(m_parent.Handle(), GW_CHILD));
+    EXPECT_EQ(NULL, GetWindow(hGrip, GW_HWNDNEXT));
+}
+
+TEST_F(ResizeTest, EachEdgeMovesByTheProductTruncatedTowardZero)
+{
+    struct Case { double rate; int change; int offset; } const cases[] = {
+        { 0.5, -3, -1 },
+        { 0.5, 7, 3 },
+        { 0.333, 3, 0 },
+        { 0.333, 300, 99 },
+        { 0.333, -300, -99 },
+        { -0.5, 9, -4 },
+    };
+    const RECT rc = { 200, 150, 260, 180 };
+    for (const Case& c : cases) {
+        HWND h = AddButton(rc);
+        const RateSet rates = { c.rate, c.rate, c.rate, c.rate };
+        ASSERT_TRUE(Anchor(h, rates));
+        GrowBy(c.change, c.change);
+        EXPECT_TRUE(m_layout.Resize());
+        EXPECT_EQ(Offset(rc, c.offset, c.offset), Where(h))
+            << "rate " << c.rate << " change " << c.change;
+        m_layout.RemoveAnchor(h);
+        DestroyWindow(h);
+        GrowBy(0, 0);
+        m_layout.Resize();
+    }
+}
+
+TEST_F(ResizeTest, RatesZeroHoldAControlAndRatesOneKeepItsDistanceToTheCorner)
+{
+    const RECT rcStill = { 20, 20, 100, 50 };
+    const RECT rcCorner = { 380, 330, 480, 370 };
+    HWND hStill = AddButton(rcStill);
+    HWND hCorner = AddButton(rcCorner);
+    ASSERT_TRUE(Anchor(hStill, kStill));
+    ASSERT_TRUE(Anchor(hCorner, kFollowCorner));
+    const RECT rcGrip = Where(m_layout.GetSizeGrip());
+    struct Step { int dx, dy; } const steps[] = { { 120, 80 }, { -50, -30 }, { 0, 0 } };
+    for (const Step& s : steps) {
+        GrowBy(s.dx, s.dy);
+        m_layout.Resize();
+        EXPECT_EQ(rcStill, Where(hStill)) << s.dx << ", " << s.dy;
+        EXPECT_EQ(Offset(rcCorner, s.dx, s.dy), Where(hCorner)) << s.dx << ", " << s.dy;
+        EXPECT_EQ(Offset(rcGrip, s.dx, s.dy), Where(m_layout.GetSizeGrip()));
+    }
+}
+
+TEST_F(ResizeTest, EdgesCanCrossAndAreNotClamped)
+{
+    const RECT rc = { 100, 100, 200, 150 };
+    HWND h = AddButton(rc);
+    const RateSet shrinking = { 0, -1, 0, 0 };
+    ASSERT_TRUE(Anchor(h, shrinking));
+    GrowBy(150, 0);
+    m_layout.Resize();
+    // The right edge crosses the left one: the window system gets a negative
+    // width and makes the window empty; its left edge stays.
+    RECT now = Where(h);
+    EXPECT_EQ(100, now.left);
+    EXPECT_LE(now.right, now.left);
+}
+
+TEST_F(ResizeTest, ReanchoringKeepsTheFirstRectangleAndMovesTheControlToTheTail)
+{
+    const RECT rcA = { 20, 20, 100, 50 };
+    HWND hA = AddButton(rcA);
+    HWND hB = AddButton(MakeRect(20, 60, 100, 90));
+    ASSERT_TRUE(Anchor(hA, kStill));
+    ASSERT_TRUE(Anchor(hB, kStill));
+    GrowBy(100, 50);
+    m_layout.Resize();
+    MoveWindow(hA, 250, 250, 40, 20, TRUE);    // its current place is no longer rcA
+
+    const ControlAnchor* pA = Anchor(hA, kMoveX);
+    ASSERT_TRUE(pA);
+    EXPECT_EQ(rcA, pA->rcInitial);
+    EXPECT_TRUE(SameRates(kMoveX, pA->rates));
+    EXPECT_EQ(pA, m_layout.FindAnchor(hA));
+    const std::vector<HWND> expected = { m_layout.GetSizeGrip(), hB, hA };
+    EXPECT_EQ(expected, AnchorOrder(m_layout));
+
+    m_layout.Resize();
+    EXPECT_EQ(Offset(rcA, 100, 0), Where(hA));
+}
+
+TEST_F(ResizeTest, TheGripsAnchorIsNeverReplaced)
+{
+    HWND hGrip = m_layout.GetSizeGrip();
+    HWND hA = AddButton(MakeRect(20, 20, 100, 50));
+    ASSERT_TRUE(Anchor(hA, kStill));
+    const ControlAnchor* pGrip = m_layout.GetFirstAnchor();
+    const RECT rcInitial = pGrip->rcInitial;
+
+    EXPECT_EQ(pGrip, Anchor(hGrip, kStill));
+    EXPECT_TRUE(SameRates(kFollowCorner, pGrip->rates));
+    EXPECT_EQ(rcInitial, pGrip->rcInitial);
+    const std::vector<HWND> expected = { hGrip, hA };
+    EXPECT_EQ(expected, AnchorOrder(m_layout));
+}
+
+TEST_F(ResizeTest, ControlsAtTheirPlaceGetNoMessage)
+{
+    const RateSet infinite = { std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), 1e300 * 1e300 };
+    HWND hStill = AddButton(MakeRect(20, 20, 100, 50));
+    HWND hInfinite = AddButton(MakeRect(20, 60, 100, 90));
+    HWND hMoving = AddButton(MakeRect(20, 100, 100, 130));
+    ASSERT_TRUE(Anchor(hStill, kStill));
+    ASSERT_TRUE(Anchor(hInfinite, infinite));
+    ASSERT_TRUE(Anchor(hMoving, kMoveX));
+    MessageRecorder grip(m_layout.GetSizeGrip());
+    MessageRecorder still(hStill);
+    MessageRecorder inf(hInfinite);
+    MessageRecorder moving(hMoving);
+
+    m_layout.Resize();    // at the size of attach nothing moves
+    EXPECT_EQ(0, grip.Count());
+    EXPECT_EQ(0, still.Count());
+    EXPECT_EQ(0, inf.Count());
+    EXPECT_EQ(0, moving.Count());
+
+    GrowBy(40, 30);
+    grip.Clear();
+    still.Clear();
+    inf.Clear();
+    moving.Clear();
+    m_layout.Resize();
+    EXPECT_EQ(0, still.Count());
+    EXPECT_EQ(0, inf.Count());
+    EXPECT_GT(moving.Count(), 0);
+    EXPECT_GT(grip.Count(), 0);
+}
+
+TEST_F(ResizeTest, VisibleControlIsMovedWithItsDrawingOff)
+{
+    const RECT rc = { 20, 20, 100, 50 };
+    HWND h = AddButton(rc);
+    ASSERT_TRUE(Anchor(h, kMoveX));
+    GrowBy(30, 0);
+    MessageRecorder log(h);
+    m_layout.Resize();
+
+    const std::vector<WPARAM> redraw = { FALSE, TRUE };
+    EXPECT_EQ(redraw, log.WParamsOf(WM_SETREDRAW));
+    const int off = log.IndexOf(WM_SETREDRAW);
+    const int moved = log.IndexOf(WM_WINDOWPOSCHANGED);
+    const int on = log.IndexOf(WM_SETREDRAW, off + 1);
+    EXPECT_LT(off, moved);
+    EXPECT_LT(moved, on);
+    EXPECT_EQ(Offset(rc, 30, 0), Where(h));
+    EXPECT_TRUE(IsWindowVisible(h));
+}
+
+TEST_F(ResizeTest, HiddenControlIsMovedWithoutRedrawMessagesOrRepaint)
+{
+    m_layout.SetGripMode(SW_HIDE);    // keeps the grip's own strips out of the parent
+    const RECT rc = { 20, 20, 100, 50 };
+    HWND h = AddButton(rc);
+    ASSERT_TRUE(Anchor(h, kMoveX));
+    ShowWindow(h, SW_HIDE);
+    GrowBy(30, 0);
+    MessageRecorder log(h);
+    m_layout.Resize();
+    EXPECT_EQ(0, log.Count(WM_SETREDRAW));
+    EXPECT_EQ(1, log.Count(WM_WINDOWPOSCHANGED));
+    EXPECT_EQ(Offset(rc, 30, 0), Where(h));
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_TRUE(UpdateRegionIs(h, {})) << DescribeUpdateRegion(h);
+}
+
+TEST_F(ResizeTest, PassInvalidatesExactlyTheUncoveredStripsWithoutErase)
+{
+    HWND hGrip = m_layout.GetSizeGrip();
+    const RECT rcButton = { 40, 30, 120, 60 };
+    const RECT rcText = { 40, 100, 140, 120 };
+    HWND hButton = AddButton(rcButton);
+    HWND hText = Add("Static", "Some text", SS_LEFT, rcText);
+    ASSERT_TRUE(Anchor(hButton, kMoveX));
+    ASSERT_TRUE(Anchor(hText, kMoveY));
+    const RECT g = Where(hGrip);
+    GrowBy(5, 8);
+    MessageRecorder parentLog(m_parent.Handle());
+    MessageRecorder gripLog(hGrip);
+    m_layout.Resize();
+
+    const std::vector<RECT> strips = {
+        MakeRect(40, 30, 45, 60),                       // button moved 5 right
+        MakeRect(40, 100, 140, 108),                    // text moved 8 down
+        MakeRect(g.left, g.top, g.right, g.top + 8),    // grip moved (5, 8)
+        MakeRect(g.left, g.top, g.left + 5, g.bottom),
+    };
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), strips))
+        << DescribeUpdateRegion(m_parent.Handle());
+    RECT client;
+    GetClientRect(hButton, &client);
+    EXPECT_TRUE(UpdateRegionIs(hButton, { client })) << DescribeUpdateRegion(hButton);
+    GetClientRect(hText, &client);
+    EXPECT_TRUE(UpdateRegionIs(hText, { client })) << DescribeUpdateRegion(hText);
+    const std::vector<WPARAM> redraw = { FALSE, TRUE };
+    EXPECT_EQ(redraw, gripLog.WParamsOf(WM_SETREDRAW));
+
+    UpdateWindow(m_parent.Handle());
+    EXPECT_EQ(0, parentLog.Count(WM_ERASEBKGND));
+    EXPECT_EQ(1, parentLog.Count(WM_PAINT));
+}
+
+TEST_F(ResizeTest, MovedListLikeControlGetsNoInvalidation)
+{
+    ASSERT_TRUE(RegisterPlainClass("View32"));    // list-like by name, default procedure
+    m_layout.SetGripMode(SW_HIDE);
+    const RECT rc = { 20, 20, 300, 200 };
+    HWND h = Add("View32", "", 0, rc);
+    ASSERT_TRUE(Anchor(h, kFollowCorner));
+    GrowBy(25, 15);
+    MessageRecorder log(h);
+    m_layout.Resize();
+    EXPECT_EQ(Offset(rc, 25, 15), Where(h));
+    const std::vector<WPARAM> redraw = { FALSE, TRUE };
+    EXPECT_EQ(redraw, log.WParamsOf(WM_SETREDRAW));
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_TRUE(UpdateRegionIs(h, {})) << DescribeUpdateRegion(h);
+}
+
+TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)
+{
+    // wine's list view keeps drawing across WM_SETREDRAW, so its move itself
+    // invalidates the area it left; the engine adds nothing to that.
+    m_layout.SetGripMode(SW_HIDE);
+    const RECT rc = { 20, 20, 300, 200 };
+    HWND h = Add(WC_LISTVIEWA, "", LVS_REPORT, rc, WS_EX_CLIENTEDGE);
+    ASSERT_TRUE(Anchor(h, kFollowCorner));
+    GrowBy(25, 15);
+    m_layout.Resize();
+    EXPECT_EQ(Offset(rc, 25, 15), Where(h));
+    HRGN hUpdate = UpdateRegionOf(m_parent.Handle());
+    HRGN hOld = CreateRectRgnIndirect(&rc);
+    HRGN hOutside = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(NULLREGION, CombineRgn(hOutside, hUpdate, hOld, RGN_DIFF))
+        << DescribeUpdateRegion(m_parent.Handle());
+    DeleteObject(hUpdate);
+    DeleteObject(hOld);
+    DeleteObject(hOutside);
+}
+
+TEST_F(ResizeTest, GripOfAMaximizedParentIsMovedWithItsDrawingLeftOff)
+{
+    HWND hGrip = m_layout.GetSizeGrip();
+    ShowWindow(m_parent.Handle(), SW_MAXIMIZE);
+    PumpMessages();
+    m_parent.Settle();
+    RECT client = m_parent.ClientRect();
+    ASSERT_GT(client.right, kWidth);
+    MessageRecorder log(hGrip);
+    EXPECT_FALSE(m_layout.IsGripVisible());
+    m_layout.Resize();
+
+    const std::vector<WPARAM> redraw = { FALSE };
+    EXPECT_EQ(redraw, log.WParamsOf(WM_SETREDRAW));
+    EXPECT_EQ(client.right, Where(hGrip).right);
+    EXPECT_EQ(client.bottom, Where(hGrip).bottom);
+    EXPECT_FALSE(IsWindowVisible(hGrip));
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_TRUE(UpdateRegionIs(hGrip, {})) << DescribeUpdateRegion(hGrip);
+    EXPECT_EQ(SW_SHOWDEFAULT, m_layout.GetGripMode());
+}
+
+TEST_F(ResizeTest, GripOnANonDefaultBackgroundIsMovedWithItsDrawingLeftOff)
+{
+    HWND hGrip = m_layout.GetSizeGrip();
+    const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
+    m_layout.SetBkColor(crFace == RGB(128, 0, 0) ? RGB(0, 0, 128) : RGB(128, 0, 0));
+    EXPECT_FALSE(m_layout.IsGripVisible());
+    GrowBy(30, 20);
+    MessageRecorder log(hGrip);
+    m_layout.Resize();
+    const std::vector<WPARAM> redraw = { FALSE };
+    EXPECT_EQ(redraw, log.WParamsOf(WM_SETREDRAW));
+    EXPECT_FALSE(IsWindowVisible(hGrip));
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
+
+    // Back to the default colour, the next move switches its drawing on
+    // again although it was not visible before the move.
+    m_layout.SetBkColor(crFace);
+    EXPECT_TRUE(m_layout.IsGripVisible());
+    GrowBy(40, 20);
+    log.Clear();
+    m_layout.Resize();
+    const std::vector<WPARAM> on = { TRUE };
+    EXPECT_EQ(on, log.WParamsOf(WM_SETREDRAW));
+    EXPECT_TRUE(IsWindowVisible(hGrip));
+}
+
+TEST_F(ResizeTest, GripModesOverrideTheAutomaticRule)
+{
+    m_layout.SetBkColor(RGB(1, 2, 3));
+    m_layout.SetGripMode(SW_SHOW);
+    EXPECT_TRUE(m_layout.IsGripVisible());
+    m_layout.SetBkColor(GetSysColor(COLOR_BTNFACE));
+    m_layout.SetGripMode(SW_HIDE);
+    EXPECT_FALSE(m_layout.IsGripVisible());
+    EXPECT_EQ(SW_HIDE, m_layout.GetGripMode());
+}
+
+TEST_F(ResizeTest, ThePassAllocatesNothing)
+{
+    HWND controls[] = {
+        AddButton(MakeRect(20, 20, 100, 50)),
+        Add("Button", "Group", BS_GROUPBOX, MakeRect(20, 60, 200, 160), WS_EX_CLIENTEDGE),
+        Add("Static", "", SS_ETCHEDFRAME, MakeRect(220, 60, 300, 160)),
+        Add("Static", "", SS_ETCHEDHORZ, MakeRect(20, 170, 300, 172)),
+        Add(WC_LISTVIEWA, "", LVS_REPORT, MakeRect(20, 180, 300, 300)),
+        Add("Static", "Label", SS_LEFT, MakeRect(320, 20, 400, 40)),
+    };
+    const RateSet rates[] = { kMoveX, { 0, 1, 0, 0.5 }, { 0.5, 1, 0, 1 },
+                              { 0, 1, 0.5, 0.5 }, { 0, 1, 0, 1 }, kFollowCorner };
+    for (size_t i = 0; i < sizeof(controls) / sizeof(controls[0]); ++i)
+        ASSERT_TRUE(Anchor(controls[i], rates[i]));
+    struct Step { int dx, dy; } const steps[] = { { 60, 40 }, { -30, -20 } };
+    for (const Step& s : steps) {
+        GrowBy(s.dx, s.dy);
+        const RECT before = Where(controls[0]);
+        const int nAllocations = g_nAllocations;
+        m_layout.Resize();
+        EXPECT_EQ(nAllocations, g_nAllocations) << s.dx << ", " << s.dy;
+        EXPECT_NE(before, Where(controls[0]));
+    }
+}
+
+TEST_F(ResizeTest, UnreadableControlsAreRefusedAndSkipped)
+{
+    HWND hGone = AddButton(MakeRect(20, 20, 100, 50));
+    DestroyWindow(hGone);
+    EXPECT_EQ(NULL, Anchor(NULL, kMoveX));
+    EXPECT_EQ(NULL, Anchor(hGone, kMoveX));
+    const std::vector<HWND> gripOnly = { m_layout.GetSizeGrip() };
+    EXPECT_EQ(gripOnly, AnchorOrder(m_layout));
+
+    HWND hDying = AddButton(MakeRect(20, 60, 100, 90));
+    const RECT rc = { 20, 100, 100, 130 };
+    HWND hLive = AddButton(rc);
+    ASSERT_TRUE(Anchor(hDying, kMoveX));
+    ASSERT_TRUE(Anchor(hLive, kMoveX));
+    DestroyWindow(hDying);
+    GrowBy(10, 0);
+    EXPECT_TRUE(m_layout.Resize());
+    EXPECT_EQ(Offset(rc, 10, 0), Where(hLive));
+}
+
+TEST_F(ResizeTest, FailedAllocationLeavesTheListAsItWas)
+{
+    HWND hA = AddButton(MakeRect(20, 20, 100, 50));
+    HWND hB = AddButton(MakeRect(20, 60, 100, 90));
+    ControlAnchor* pA = Anchor(hA, kMoveX);
+    ASSERT_TRUE(pA);
+    const std::vector<HWND> before = AnchorOrder(m_layout);
+
+    g_bFailAllocations = true;
+    ControlAnchor* pNew = m_layout.SetAnchor(hB, &kMoveY);
+    ControlAnchor* pReplaced = m_layout.SetAnchor(hA, &kMoveY);
+    g_bFailAllocations = false;
+
+    EXPECT_EQ(NULL, pNew);
+    EXPECT_EQ(NULL, pReplaced);
+    EXPECT_EQ(before, AnchorOrder(m_layout));
+    EXPECT_EQ(pA, m_layout.FindAnchor(hA));
+    EXPECT_TRUE(SameRates(kMoveX, pA->rates));
+    EXPECT_EQ(NULL, m_layout.FindAnchor(hB));
+}
+
+TEST_F(ResizeTest, DestructorFreesEveryAnchor)
+{
+    HWND hA = AddButton(MakeRect(20, 20, 100, 50));
+    HWND hB = AddButton(MakeRect(20, 60, 100, 90));
+    int nFrees = 0;
+    {
+        CRateLayout layout;
+        layout.Attach(m_parent.Handle());
+        ASSERT_TRUE(layout.SetAnchor(hA, &kMoveX));
+        ASSERT_TRUE(layout.SetAnchor(hB, &kMoveX));
+        nFrees = g_nFrees;
+    }
+    EXPECT_EQ(3, g_nFrees - nFrees);    // the grip's anchor and two others
+}
+
+// ---- The anchor list ---------------------------------------------------
+
+struct RemovalCase {
+    const char* name;
+    int nAnchors;       // anchors A, B, C in this order (the grip's is removed first)
+    int nRemove;        // index into A, B, C; -1 for a handle without anchor
+    std::vector<int> remaining;
+};
+
+TEST_F(ResizeTest, RemovingAnAnchorKeepsHeadAndTailRight)
+{
+    const RemovalCase cases[] = {
+        { "head", 3, 0, { 1, 2 } },
+        { "middle", 3, 1, { 0, 2 } },
+        { "tail", 3, 2, { 0, 1 } },
+        { "only", 1, 0, {} },
+        { "unknown", 2, -1, { 0, 1 } },
+    };
+    HWND controls[4];
+    for (int i = 0; i < 4; ++i)
+        controls[i] = AddButton(MakeRect(20, 20 + 40 * i, 100, 50 + 40 * i));
+    HWND hUnknown = AddButton(MakeRect(200, 20, 280, 50));
+    HWND hAppended = controls[3];
+
+    for (const RemovalCase& c : cases) {
+        CRateLayout layout;
+        layout.Attach(m_parent.Handle());
+        ASSERT_TRUE(layout.RemoveAnchor(layout.GetSizeGrip()));
+        ASSERT_EQ(NULL, layout.GetFirstAnchor());
+        for (int i = 0; i < c.nAnchors; ++i)
+            ASSERT_TRUE(layout.SetAnchor(controls[i], &kMoveX));
+
+        HWND hRemove = c.nRemove < 0 ? hUnknown : controls[c.nRemove];
+        EXPECT_EQ(c.nRemove >= 0, layout.RemoveAnchor(hRemove) != FALSE) << c.name;
+        EXPECT_EQ(NULL, layout.FindAnchor(hRemove)) << c.name;
+        std::vector<HWND> expected;
+        for (int i : c.remaining)
+            expected.push_back(controls[i]);
+        EXPECT_EQ(expected, AnchorOrder(layout)) << c.name;
+        EXPECT_EQ(!expected.empty(), layout.Resize() != FALSE) << c.name;
+
+        // Appending shows where the tail is.
+        ControlAnchor* pAppended = layout.SetAnchor(hAppended, &kMoveX);
+        ASSERT_TRUE(pAppended);
+        expected.push_back(hAppended);
+        EXPECT_EQ(expected, AnchorOrder(layout)) << c.name;
+        EXPECT_EQ(NULL, pAppended->pNext);
+    }
+}
+
+}  // namespace
