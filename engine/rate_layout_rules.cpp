@@ -28,7 +28,7 @@ HWND NextRuleChild(HWND hChild)
 
 HWND FirstRuleChild(HWND hParent)
 {
-    HWND hChild = GetWindow(hParent, GW_CHILD);
+    HWND hChild = hParent ? GetWindow(hParent, GW_CHILD) : NULL;
     return hChild && !TakesRules(hChild) ? NextRuleChild(hChild) : hChild;
 }
 

@@ -1,0 +1,477 @@
+// Rule operations on real child windows: one control, every control, ranges
+// in z-order and even distributions, read back from the anchor list; and the
+// distribution arithmetic on its own.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/distribution.h"
+#include "engine/rate_layout.h"
+#include "support/engine_fixture.h"
+#include "support/message_box_watcher.h"
+
+namespace {
+
+typedef std::array<double, 4> Rates;    // left, right, top, bottom
+
+Rates AsArray(const RateSet& rates)
+{
+    return Rates{ { rates.rateLeft, rates.rateRight, rates.rateTop, rates.rateBottom } };
+}
+
+// The x87 unit returns doubles with excess precision; a value compared
+// exactly must first be stored as a double, as every rate the engine keeps is.
+double Stored(double value)
+{
+    volatile double stored = value;
+    return stored;
+}
+
+// Rates that are no exact binary fractions, to within a few units in the
+// last place.
+void ExpectRates(const Rates& expected, const Rates& actual)
+{
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_DOUBLE_EQ(expected[i], actual[i]) << "rate " << i;
+}
+
+std::string Warning(const std::string& keyword)
+{
+    return "'" + keyword + "' is not a predefined keyword.";
+}
+
+// ---- Distribution arithmetic ------------------------------------------
+
+TEST(Distribution, WorkedTable)
+{
+    struct Case {
+        int n;
+        double span;
+        double gap;
+        double step;
+        std::vector<double> nearRates;
+        bool exact;     // all values are exact binary fractions
+    };
+    const Case cases[] = {
+        { 3, 0.0, 1.0, 0.25, { 0.25, 0.5, 0.75 }, true },
+        { 3, 0.0, 0.0, 0.5, { 0.0, 0.5, 1.0 }, true },
+        { 3, 0.333, 0.0, 0.0005, { 0.0, 0.3335, 0.667 }, false },
+        { 1, 0.0, 1.0, 0.5, { 0.5 }, true },
+        { 1, 0.5, 1.0, 0.25, { 0.25 }, true },
+        { 2, 0.0, 0.0, 1.0, { 0.0, 1.0 }, true },
+        { 4, 0.2, 0.5, 0.05, { 0.025, 0.275, 0.525, 0.775 }, false },
+        // No divisor (n + 2 x gap - 1 = 0): packed and centred.
+        { 1, 0.0, 0.0, 0.0, { 0.5 }, true },
+        { 1, 0.5, 0.0, 0.0, { 0.25 }, true },
+        { 2, 0.25, -0.5, 0.0, { 0.25, 0.5 }, true },
+    };
+    for (const Case& c : cases) {
+        const Distribution d = MakeDistribution(c.n, c.span, c.gap);
+        SCOPED_TRACE(testing::Message() << "n " << c.n << ", span " << c.span << ", gap " << c.gap);
+        for (int i = 0; i < c.n; ++i) {
+            const double nearRate = Stored(NearRate(d, i));
+            const double farRate = Stored(FarRate(d, i, c.span));
+            const double expectedFar = c.nearRates[static_cast<size_t>(i)] + c.span;
+            if (c.exact) {
+                EXPECT_EQ(c.step, Stored(d.step));
+                EXPECT_EQ(c.nearRates[static_cast<size_t>(i)], nearRate) << "control " << i;
+                EXPECT_EQ(expectedFar, farRate) << "control " << i;
+            } else {
+                EXPECT_NEAR(c.step, d.step, 1e-12);
+                EXPECT_NEAR(c.nearRates[static_cast<size_t>(i)], nearRate, 1e-12) << "control " << i;
+                EXPECT_NEAR(expectedFar, farRate, 1e-12) << "control " << i;
+            }
+        }
+    }
+}
+
+TEST(Distribution, OneControlWithGapOneIsCentred)
+{
+    const double spans[] = { 0.0, 0.1, 0.5, 1.0, 2.0 };
+    for (double span : spans) {
+        const Distribution d = MakeDistribution(1, span, 1.0);
+        EXPECT_DOUBLE_EQ((1.0 - span) / 2.0, NearRate(d, 0)) << span;
+        EXPECT_DOUBLE_EQ((1.0 + span) / 2.0, FarRate(d, 0, span)) << span;
+    }
+}
+
+// Margin, controls and steps share out exactly the whole change.
+TEST(Distribution, SharesAddUpToOne)
+{
+    std::mt19937 random(20240607u);
+    std::uniform_int_distribution<int> count(1, 12);
+    std::uniform_real_distribution<double> share(0.0, 0.3);
+    std::uniform_real_distribution<double> gaps(0.0, 3.0);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int n = count(random);
+        const double span = share(random) / n;
+        const double gap = gaps(random);
+        const Distribution d = MakeDistribution(n, span, gap);
+        SCOPED_TRACE(testing::Message() << "n " << n << ", span " << span << ", gap " << gap);
+        EXPECT_NEAR(d.margin, gap * d.step, 1e-12);
+        for (int i = 0; i + 1 < n; ++i)
+            EXPECT_NEAR(d.step, NearRate(d, i + 1) - FarRate(d, i, span), 1e-12);
+        EXPECT_NEAR(1.0, FarRate(d, n - 1, span) + d.margin, 1e-12);
+    }
+}
+
+// ---- Rules on real windows --------------------------------------------
+
+// A 400 x 300 parent with an engine (so the size grip comes first in
+// z-order) and six children of several kinds, ids 101 to 106 top to bottom.
+class RuleWindows {
+public:
+    RuleWindows() : m_parent(400, 300)
+    {
+        m_engine.Attach(m_parent.Handle());
+        Add("BUTTON", BS_PUSHBUTTON, MakeRect(10, 10, 60, 30), 101);
+        Add("BUTTON", BS_GROUPBOX, MakeRect(10, 40, 200, 140), 102);
+        Add("BUTTON", BS_AUTOCHECKBOX, MakeRect(20, 60, 100, 80), 103);
+        Add("STATIC", SS_ETCHEDFRAME, MakeRect(10, 150, 200, 200), 104);
+        Add("BUTTON", BS_PUSHBUTTON, MakeRect(220, 10, 300, 40), 105);
+        Add("EDIT", ES_LEFT, MakeRect(220, 50, 380, 80), 106);
+    }
+
+    HWND Add(const char* pszClass, DWORD style, const RECT& rc, int nID)
+    {
+        return m_parent.AddChild(pszClass, "", style, rc, 0, nID);
+    }
+
+    HWND Parent() const { return m_parent.Handle(); }
+    HWND Child(int nID) const { return GetDlgItem(m_parent.Handle(), nID); }
+    CRateLayout& Engine() { return m_engine; }
+    TestParentWindow& Window() { return m_parent; }
+
+    // Ids of the anchored controls other than the grip, in list order.
+    std::vector<int> AnchoredIds() const
+    {
+        std::vector<int> ids;
+        for (const ControlAnchor* p = m_engine.GetFirstAnchor(); p; p = p->pNext)
+            if (p->hCtrl != m_engine.GetSizeGrip())
+                ids.push_back(GetDlgCtrlID(p->hCtrl));
+        return ids;
+    }
+
+    // Child windows in z-order: their ids, the grip shown as 0.
+    std::vector<int> ZOrderIds() const
+    {
+        std::vector<int> ids;
+        for (HWND h = GetWindow(Parent(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            ids.push_back(GetDlgCtrlID(h));
+        return ids;
+    }
+
+    Rates RatesOf(HWND hCtrl) const
+    {
+        const ControlAnchor* p = m_engine.FindAnchor(hCtrl);
+        return p ? AsArray(p->rates) : Rates{ { -1, -1, -1, -1 } };
+    }
+    Rates RatesOf(int nID) const { return RatesOf(Child(nID)); }
+
+private:
+    TestParentWindow m_parent;
+    CRateLayout m_engine;
+};
+
+const std::vector<int> kAllIds = { 101, 102, 103, 104, 105, 106 };
+
+class Rules : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_boxes.IsActive());
+        ASSERT_EQ(MakeRect(0, 0, 400, 300), m_w.Window().ClientRect());
+        ASSERT_EQ((std::vector<int>{ 0, 101, 102, 103, 104, 105, 106 }), m_w.ZOrderIds());
+    }
+
+    MessageBoxWatcher m_boxes;
+    RuleWindows m_w;
+};
+
+TEST(RangeRules, RangesInAndAgainstZOrder)
+{
+    struct Case {
+        int first;
+        int last;
+        std::vector<int> ids;   // anchored, in order
+    };
+    const Case cases[] = {
+        { 102, 104, { 102, 103, 104 } },
+        { 104, 102, { 102, 103, 104 } },
+        { 103, 103, { 103 } },
+        { 105, 999, { 105, 106 } },         // a last id naming no child: to the bottom
+        { 999, 105, { 105, 106 } },         // ... also when given first
+        { 0, 102, { 101, 102 } },           // 0 is the first control
+        { 104, 0, { 104, 105, 106 } },      // ... or the last one
+        { 0, 0, kAllIds },
+        { 106, 101, kAllIds },
+        { 999, 998, {} },                   // no child: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "range " << c.first << ".." << c.last);
+        MessageBoxWatcher boxes;
+        RuleWindows w;
+        EXPECT_EQ(static_cast<int>(c.ids.size()), w.Engine().CountRange(c.first, c.last));
+        w.Engine().SetRangeRule(c.first, c.last, "X", 0);
+        EXPECT_EQ(c.ids, w.AnchoredIds());
+        for (int nID : c.ids)
+            EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), w.RatesOf(nID)) << nID;
+        EXPECT_EQ(0, boxes.Count());
+    }
+}
+
+TEST_F(Rules, NormalizeRangeOrdersTheEndsAndReplacesZero)
+{
+    struct Case {
+        int first, last, normalFirst, normalLast;
+    };
+    const Case cases[] = {
+        { 102, 104, 102, 104 }, { 104, 102, 102, 104 }, { 103, 103, 103, 103 },
+        { 0, 103, 101, 103 },   { 103, 0, 103, 106 },   { 0, 0, 101, 106 },
+        { 105, 999, 105, 999 }, { 999, 105, 105, 999 }, { 999, 998, 999, 998 },
+    };
+    for (const Case& c : cases) {
+        int first = c.first, last = c.last;
+        m_w.Engine().NormalizeRange(first, last);
+        EXPECT_EQ(c.normalFirst, first) << c.first << ".." << c.last;
+        EXPECT_EQ(c.normalLast, last) << c.first << ".." << c.last;
+    }
+}
+
+TEST_F(Rules, RateSetRuleIsCopiedToTheRangeOnly)
+{
+    const RateSet rates = { 0.125, -2.5, 3.0, 0.75 };
+    m_w.Engine().SetRangeRule(105, 103, &rates, 1);
+    EXPECT_EQ((std::vector<int>{ 103, 104, 105 }), m_w.AnchoredIds());
+    for (int nID : { 103, 104, 105 })
+        EXPECT_EQ(AsArray(rates), m_w.RatesOf(nID)) << nID;
+}
+
+TEST_F(Rules, FlagOtherThanOneReadsText)
+{
+    const RateSet other = { 9, 9, 9, 9 };
+    const int flags[] = { 0, 2, -1, 0x7FFFFFFF };
+    for (int nFlag : flags) {
+        m_w.Engine().SetControlRule(101, &other, 1);
+        m_w.Engine().SetControlRule(101, "SX+Y", nFlag);
+        EXPECT_EQ((Rates{ { 0, 1, 1, 1 } }), m_w.RatesOf(101)) << nFlag;
+    }
+}
+
+TEST_F(Rules, NullRuleTextScalesAndNullRateSetIsIgnored)
+{
+    m_w.Engine().SetControlRule(105, NULL, 0);
+    ExpectRates(Rates{ { 0.55, 0.75, 1 / 30.0, 4 / 30.0 } }, m_w.RatesOf(105));
+    m_w.Engine().SetControlRule(101, NULL, 1);
+    EXPECT_EQ(nullptr, m_w.Engine().FindAnchor(m_w.Child(101)));
+}
+
+TEST_F(Rules, IdZeroWithRateSetGivesEveryChildButTheGripTheRates)
+{
+    HWND hIdZero = m_w.Add("STATIC", SS_LEFT, MakeRect(300, 200, 380, 220), 0);
+    ASSERT_TRUE(hIdZero != NULL);
+    const ControlAnchor* pGrip = m_w.Engine().GetFirstAnchor();
+    ASSERT_TRUE(pGrip && pGrip->hCtrl == m_w.Engine().GetSizeGrip());
+    const RECT rcGrip = pGrip->rcInitial;
+
+    const RateSet rates = { 0.5, 0.5, 0.25, 0.25 };
+    m_w.Engine().SetControlRule(0, &rates, 1);
+
+    EXPECT_EQ(kAllIds, m_w.AnchoredIds());
+    for (int nID : kAllIds)
+        EXPECT_EQ(AsArray(rates), m_w.RatesOf(nID)) << nID;
+    EXPECT_EQ(nullptr, m_w.Engine().FindAnchor(hIdZero));
+    ASSERT_EQ(pGrip, m_w.Engine().GetFirstAnchor());
+    EXPECT_EQ((Rates{ { 1, 1, 1, 1 } }), AsArray(pGrip->rates));
+    EXPECT_EQ(rcGrip, pGrip->rcInitial);
+}
+
+TEST_F(Rules, IdZeroWithTextParsesForEachChild)
+{
+    m_w.Engine().SetControlRule(0, "R", 0);
+    EXPECT_EQ(kAllIds, m_w.AnchoredIds());
+    for (int nID : kAllIds) {
+        const RECT rc = m_w.Window().ChildRect(m_w.Child(nID));
+        const Rates expected = { { rc.left / 400.0, rc.right / 400.0, rc.top / 300.0,
+                                   rc.bottom / 300.0 } };
+        ExpectRates(expected, m_w.RatesOf(nID));
+    }
+    ExpectRates(Rates{ { 0.025, 0.15, 1 / 30.0, 0.1 } }, m_w.RatesOf(101));
+}
+
+TEST_F(Rules, WarningOncePerControlForIdZeroAndEachStillAnchored)
+{
+    m_w.Engine().SetControlRule(0, "X+%s+Y", 0);
+    EXPECT_EQ(std::vector<std::string>(kAllIds.size(), Warning("%S")), m_boxes.Texts());
+    EXPECT_EQ(kAllIds, m_w.AnchoredIds());
+    for (int nID : kAllIds)
+        EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(nID)) << nID;
+}
+
+TEST_F(Rules, WarningOncePerControlOfARange)
+{
+    m_w.Engine().SetRangeRule(104, 102, "SY+XX", 0);
+    EXPECT_EQ(std::vector<std::string>(3, Warning("XX")), m_boxes.Texts());
+    EXPECT_EQ((std::vector<int>{ 102, 103, 104 }), m_w.AnchoredIds());
+    for (int nID : { 102, 103, 104 })
+        EXPECT_EQ((Rates{ { 0, 0, 0, 1 } }), m_w.RatesOf(nID)) << nID;
+
+    m_boxes.Clear();
+    m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "YX");
+    EXPECT_EQ(std::vector<std::string>(3, Warning("YX")), m_boxes.Texts());
+    EXPECT_EQ((Rates{ { 0, 0, 0.25, 0.25 } }), m_w.RatesOf(101));
+    EXPECT_EQ((Rates{ { 0, 0, 0.5, 0.5 } }), m_w.RatesOf(102));
+    EXPECT_EQ((Rates{ { 0, 0, 0.75, 0.75 } }), m_w.RatesOf(103));
+}
+
+TEST_F(Rules, IdsNamingNoChildAreIgnored)
+{
+    const RateSet rates = { 1, 1, 1, 1 };
+    m_w.Engine().SetControlRule(999, "Q", 0);
+    m_w.Engine().SetControlRule(999, &rates, 1);
+    m_w.Engine().SetControlRule(-5, "X", 0);
+    m_w.Engine().SetRangeRule(999, 998, "Q", 0);
+    m_w.Engine().SetRangeRule(999, 998, &rates, 1);
+    m_w.Engine().DistributeRange(999, 998, 0.5, 1.0, 1, "Q");
+    EXPECT_EQ(0, m_w.Engine().CountRange(999, 998));
+    EXPECT_TRUE(m_w.AnchoredIds().empty());
+    EXPECT_EQ(0, m_boxes.Count());
+}
+
+TEST_F(Rules, ChildrenWithIdZeroTakeNoPartInRanges)
+{
+    // An id-0 static between 102 and 103, and one at the bottom.
+    HWND hInner = m_w.Add("STATIC", SS_LEFT, MakeRect(300, 200, 380, 220), 0);
+    SetWindowPos(hInner, m_w.Child(102), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND hBottom = m_w.Add("STATIC", SS_LEFT, MakeRect(300, 230, 380, 250), 0);
+    ASSERT_EQ((std::vector<int>{ 0, 101, 102, 0, 103, 104, 105, 106, 0 }), m_w.ZOrderIds());
+
+    EXPECT_EQ(3, m_w.Engine().CountRange(101, 103));
+    EXPECT_EQ(6, m_w.Engine().CountRange(0, 0));
+    m_w.Engine().SetRangeRule(101, 103, "Q", 0);
+    EXPECT_EQ(3, m_boxes.Count());
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103 }), m_w.AnchoredIds());
+
+    m_w.Engine().DistributeRange(104, 0, 0.0, 1.0, 1, "Y");
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103, 104, 105, 106 }), m_w.AnchoredIds());
+    EXPECT_EQ((Rates{ { 0.25, 0.25, 1, 1 } }), m_w.RatesOf(104));
+    EXPECT_EQ((Rates{ { 0.75, 0.75, 1, 1 } }), m_w.RatesOf(106));
+    EXPECT_EQ(nullptr, m_w.Engine().FindAnchor(hInner));
+    EXPECT_EQ(nullptr, m_w.Engine().FindAnchor(hBottom));
+}
+
+TEST_F(Rules, DistributeRangeDownAndAcross)
+{
+    m_w.Engine().DistributeRange(103, 101, 0.0, 1.0, 0, "X");
+    EXPECT_EQ((std::vector<int>{ 101, 102, 103 }), m_w.AnchoredIds());
+    EXPECT_EQ((Rates{ { 1, 1, 0.25, 0.25 } }), m_w.RatesOf(101));
+    EXPECT_EQ((Rates{ { 1, 1, 0.5, 0.5 } }), m_w.RatesOf(102));
+    EXPECT_EQ((Rates{ { 1, 1, 0.75, 0.75 } }), m_w.RatesOf(103));
+
+    m_w.Engine().DistributeRange(104, 106, 0.333, 0.0, 1, "Y");
+    const double nearRates[] = { 0.0, 0.3335, 0.667 };
+    for (int i = 0; i < 3; ++i) {
+        const Rates rates = m_w.RatesOf(104 + i);
+        EXPECT_NEAR(nearRates[i], rates[0], 1e-12) << 104 + i;
+        EXPECT_NEAR(nearRates[i] + 0.333, rates[1], 1e-12) << 104 + i;
+        EXPECT_EQ(1.0, rates[2]) << 104 + i;
+        EXPECT_EQ(1.0, rates[3]) << 104 + i;
+    }
+    EXPECT_EQ(0, m_boxes.Count());
+}
+
+TEST_F(Rules, OneControlWithNoGapIsCentred)
+{
+    m_w.Engine().DistributeRange(105, 105, 0.5, 0.0, 1, "SY");
+    EXPECT_EQ((Rates{ { 0.25, 0.75, 0, 1 } }), m_w.RatesOf(105));
+}
+
+TEST_F(Rules, RulesGivenAgainAfterAResizeMeasureFromTheFirstLayout)
+{
+    m_w.Engine().SetControlRule(106, "R", 0);
+    m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "0.5RX");
+    const Rates scaled = m_w.RatesOf(106);
+    const Rates distributed = m_w.RatesOf(103);
+    const RECT rcInitial = m_w.Engine().FindAnchor(m_w.Child(106))->rcInitial;
+
+    ASSERT_TRUE(m_w.Window().SetClientSize(640, 420));
+    EXPECT_TRUE(m_w.Engine().Resize());
+    ASSERT_FALSE(rcInitial == m_w.Window().ChildRect(m_w.Child(106)));
+
+    m_w.Engine().SetControlRule(106, "R", 0);
+    m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "0.5RX");
+    EXPECT_EQ(scaled, m_w.RatesOf(106));
+    EXPECT_EQ(distributed, m_w.RatesOf(103));
+    EXPECT_EQ(rcInitial, m_w.Engine().FindAnchor(m_w.Child(106))->rcInitial);
+    EXPECT_EQ((std::vector<int>{ 106, 101, 102, 103 }), m_w.AnchoredIds());
+}
+
+// Several children with one id: rules by id reach the first of them, once
+// for every child the walk visits; a distribution anchors each window.
+class DuplicateIds : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_engine.Attach(m_parent.Handle());
+        m_hA = m_parent.AddChild("BUTTON", "", BS_PUSHBUTTON, MakeRect(10, 10, 60, 30), 0, 201);
+        m_hB = m_parent.AddChild("BUTTON", "", BS_PUSHBUTTON, MakeRect(10, 40, 60, 60), 0, 201);
+        m_hC = m_parent.AddChild("BUTTON", "", BS_PUSHBUTTON, MakeRect(10, 70, 60, 90), 0, 202);
+        ASSERT_TRUE(m_hA && m_hB && m_hC);
+    }
+
+    std::vector<HWND> Anchored() const
+    {
+        std::vector<HWND> handles;
+        for (const ControlAnchor* p = m_engine.GetFirstAnchor(); p; p = p->pNext)
+            if (p->hCtrl != m_engine.GetSizeGrip())
+                handles.push_back(p->hCtrl);
+        return handles;
+    }
+
+    MessageBoxWatcher m_boxes;
+    TestParentWindow m_parent{ 400, 300 };
+    CRateLayout m_engine;
+    HWND m_hA = NULL, m_hB = NULL, m_hC = NULL;
+};
+
+TEST_F(DuplicateIds, ControlRuleReachesTheFirstOnly)
+{
+    m_engine.SetControlRule(201, "X", 0);
+    EXPECT_EQ(std::vector<HWND>{ m_hA }, Anchored());
+}
+
+TEST_F(DuplicateIds, RangeRuleHandsEachVisitedChildsIdOn)
+{
+    m_engine.SetRangeRule(201, 202, "Y+Q", 0);
+    EXPECT_EQ(3, m_boxes.Count());
+    EXPECT_EQ((std::vector<HWND>{ m_hA, m_hC }), Anchored());
+    EXPECT_EQ(3, m_engine.CountRange(202, 201));
+}
+
+TEST_F(DuplicateIds, DistributionAnchorsEveryWindow)
+{
+    m_engine.DistributeRange(202, 201, 0.0, 0.0, 1, "Y");
+    EXPECT_EQ((std::vector<HWND>{ m_hA, m_hB, m_hC }), Anchored());
+    EXPECT_EQ((Rates{ { 0.0, 0.0, 1, 1 } }), AsArray(m_engine.FindAnchor(m_hA)->rates));
+    EXPECT_EQ((Rates{ { 0.5, 0.5, 1, 1 } }), AsArray(m_engine.FindAnchor(m_hB)->rates));
+    EXPECT_EQ((Rates{ { 1.0, 1.0, 1, 1 } }), AsArray(m_engine.FindAnchor(m_hC)->rates));
+}
+
+TEST(RulesWithoutParent, DoNothing)
+{
+    TestParentWindow parent(400, 300);
+    parent.AddChild("BUTTON", "", BS_PUSHBUTTON, MakeRect(10, 10, 60, 30), 0, 101);
+    CRateLayout engine;     // never attached
+    const RateSet rates = { 1, 1, 1, 1 };
+    engine.SetControlRule(0, &rates, 1);
+    engine.SetControlRule(101, "X", 0);
+    engine.SetRangeRule(0, 0, "X", 0);
+    engine.DistributeRange(0, 0, 0.0, 1.0, 1, "Y");
+    EXPECT_EQ(0, engine.CountRange(0, 0));
+    EXPECT_EQ(nullptr, engine.GetFirstAnchor());
+}
+
+}  // namespace
