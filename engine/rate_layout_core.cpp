@@ -4,10 +4,17 @@
 #include <new>
 
 #include "engine/rate_arithmetic.h"
+#include "platform/startup.h"
 
 // The button-face colour as it was at start-up: the default background and
 // the reference of the automatic grip rule.
-static COLORREF s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
+static COLORREF s_crDefaultBack;
+
+AFX_STARTUP(AFX_STARTUP_ENGINE) static void CaptureDefaultBack()
+{
+    s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
+    AfxNoteStartup(AFX_STARTUP_ENGINE);
+}
 
 namespace {
 
