@@ -1,0 +1,31 @@
+// The modules' start-up constants and the application object come up in
+// their fixed order whatever the link order: this program links the
+// application's objects after the test support, unlike Tensilo.exe.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "demo/demo_app.h"
+#include "platform/startup.h"
+
+namespace {
+
+TEST(DemoStartupTest, ModulesStartInTheirOrderBeforeMain)
+{
+    const AfxStartupNotes& notes = AfxGetStartupNotes();
+    std::vector<int> steps(notes.steps, notes.steps + notes.nCount);
+    std::vector<int> expected = {
+        AFX_STARTUP_APP_MODULE, AFX_STARTUP_APP_OBJECT, AFX_STARTUP_DEMO_DIALOG,
+        AFX_STARTUP_DIALOG_FRAME, AFX_STARTUP_ENGINE,
+    };
+    EXPECT_EQ(expected, steps);
+}
+
+TEST(DemoStartupTest, TheApplicationObjectExistsBeforeMain)
+{
+    // The framework names it after the executable: it has no title string.
+    EXPECT_STREQ("demo_startup_test", theApp.m_pszAppName);
+    EXPECT_EQ(nullptr, theApp.m_pszRegistryKey);    // set only by InitInstance
+}
+
+}  // namespace
