@@ -1,0 +1,23 @@
+// The stored window placement: the window system's WINDOWPLACEMENT written
+// whole, 44 bytes little-endian, its own length field holding 44. Checking
+// and correcting a stored record are plain computations, kept apart from the
+// dialog that reads and applies it.
+#ifndef TENSILO_DIALOG_PLACEMENT_RECORD_H
+#define TENSILO_DIALOG_PLACEMENT_RECORD_H
+
+#include <windows.h>
+
+enum { PLACEMENT_RECORD_BYTES = 44 };
+
+// Copies a stored value into *pwp. False, with *pwp untouched, for anything
+// that is not a placement record: another size, another length field, or a
+// normal rectangle without area.
+bool DecodePlacementRecord(const BYTE* pData, UINT nBytes, WINDOWPLACEMENT* pwp);
+
+// The show command to restore a record with. A minimized record comes back
+// in the state it would have been restored to (flags + 1: WPF_RESTORETOMAXIMIZED
+// gives maximized); whatever is then neither normal nor maximized becomes
+// normal, so a stored record can never restore a hidden or minimized dialog.
+UINT RestoredShowCommand(UINT showCmd, UINT flags);
+
+#endif

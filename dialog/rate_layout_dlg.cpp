@@ -1,0 +1,158 @@
+#include "dialog/rate_layout_dlg.h"
+
+#include "dialog/placement_record.h"
+#include "platform/startup.h"
+
+// This module's own capture of the start-up button-face colour; the engine
+// compares only with its own.
+[[maybe_unused]] static COLORREF s_crDefaultBack;
+
+AFX_STARTUP(AFX_STARTUP_DIALOG_FRAME) static void CaptureDefaultBack()
+{
+    s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
+    AfxNoteStartup(AFX_STARTUP_DIALOG_FRAME);
+}
+
+namespace {
+
+// Frames are refreshed once, this long after the last size change.
+const UINT_PTR kRefreshTimer = 1;
+const UINT kRefreshDelayMs = 10;
+
+}  // namespace
+
+CRateLayoutDlg::CRateLayoutDlg(UINT nIDTemplate, CWnd* pParentWnd, LPCSTR pszSection,
+                               LPCSTR pszEntry)
+    : CDialog(nIDTemplate, pParentWnd),
+      m_pszSection(pszSection),
+      m_pszEntry(pszEntry),
+      m_bFirstShow(TRUE),
+      m_bPaintBack(TRUE)
+{
+}
+
+CRateLayoutDlg::CRateLayoutDlg(LPCSTR pszSection, LPCSTR pszEntry)
+    : CDialog(),
+      m_pszSection(pszSection),
+      m_pszEntry(pszEntry),
+      m_bFirstShow(TRUE),
+      m_bPaintBack(TRUE)
+{
+}
+
+CRateLayoutDlg::~CRateLayoutDlg()
+{
+}
+
+// ---- Message handlers ----------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CRateLayoutDlg, CDialog)
+    ON_WM_CREATE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_WM_TIMER()
+    ON_WM_DESTROY()
+    ON_WM_NCHITTEST()
+END_MESSAGE_MAP()
+
+// A dialog gets WM_CREATE before its template's controls exist, so the
+// engine's size grip comes first in z-order.
+int CRateLayoutDlg::OnCreate(LPCREATESTRUCT)
+{
+    if (Default() == -1)
+        return -1;
+    m_layout.Attach(m_hWnd);
+    return 0;
+}
+
+void CRateLayoutDlg::OnShowWindow(BOOL, UINT)
+{
+    Default();
+    if (!m_bFirstShow)
+        return;
+    m_bFirstShow = FALSE;
+    RestorePlacement();
+}
+
+// The engine reads the client size itself, so a WM_SIZE with zero sizes
+// still runs a full pass. The timer defers the frame refresh until the
+// size changes stop.
+void CRateLayoutDlg::OnSize(UINT, int, int)
+{
+    Default();
+    m_layout.Resize();
+    if (::IsWindowVisible(m_hWnd))
+        ::SetTimer(m_hWnd, kRefreshTimer, kRefreshDelayMs, NULL);
+}
+
+BOOL CRateLayoutDlg::OnEraseBkgnd(CDC* pDC)
+{
+    if (m_bPaintBack) {
+        m_layout.EraseBackground(pDC->m_hDC);
+        return TRUE;
+    }
+    m_bPaintBack = TRUE;
+    return FALSE;
+}
+
+// Timer 1 is the only timer of the dialog, so any id ends it.
+void CRateLayoutDlg::OnTimer(UINT_PTR)
+{
+    ::KillTimer(m_hWnd, kRefreshTimer);
+    m_layout.RefreshFrames();
+    Default();
+}
+
+void CRateLayoutDlg::OnDestroy()
+{
+    CWnd::OnDestroy();
+    SavePlacement();
+}
+
+// The uncovered client area drags the dialog like its caption.
+LRESULT CRateLayoutDlg::OnNcHitTest(CPoint)
+{
+    const LRESULT hit = Default();
+    return hit == HTCLIENT ? HTCAPTION : hit;
+}
+
+// ---- Placement in the profile --------------------------------------------
+
+// A value that is not a placement record is treated as no value at all. A
+// normal rectangle that lies off every monitor needs no care here: the window
+// system moves it back onto the nearest one.
+void CRateLayoutDlg::RestorePlacement()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!m_pszSection || !m_pszEntry || !pApp)
+        return;
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    if (!pApp->GetProfileBinary(m_pszSection, m_pszEntry, &pData, &nBytes))
+        return;
+    WINDOWPLACEMENT wp;
+    const bool bValid = DecodePlacementRecord(pData, nBytes, &wp);
+    delete[] pData;
+    if (!bValid)
+        return;
+
+    wp.showCmd = RestoredShowCommand(wp.showCmd, wp.flags);
+    if (wp.showCmd == SW_SHOWMAXIMIZED)
+        m_bPaintBack = FALSE;
+    SetWindowPlacement(&wp);
+}
+
+// Only a placement the window system filled in is stored.
+void CRateLayoutDlg::SavePlacement()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!m_pszSection || !m_pszEntry || !pApp)
+        return;
+    WINDOWPLACEMENT wp = {};
+    wp.length = PLACEMENT_RECORD_BYTES;
+    if (!GetWindowPlacement(&wp))
+        return;
+    pApp->WriteProfileBinary(m_pszSection, m_pszEntry, reinterpret_cast<LPBYTE>(&wp),
+                             PLACEMENT_RECORD_BYTES);
+}

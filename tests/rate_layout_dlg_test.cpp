@@ -1,0 +1,731 @@
+// The resizable dialog frame on real dialogs from a template: engine
+// attachment, placement restore and save through the test application's
+// profile, the skipped erase after a maximized restore, the refresh timer,
+// the caption hit test and the rule forwarders.
+#include <gtest/gtest.h>
+
+#include "dialog/placement_record.h"
+#include "dialog/rate_layout_dlg.h"
+#include "support/engine_fixture.h"
+#include "support/test_app.h"
+#include "support/window_pixels.h"
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT IDD_FRAME = 200;
+const int IDC_PRESS = 1001, IDC_GROUP = 1002, IDC_CHECK = 1003, IDC_FRAME = 1004;
+const int IDC_HIDDEN_GROUP = 1005, IDC_LIST = 1006;
+const char kEntry[] = "Frame";
+const COLORREF kUntouched = RGB(255, 0, 255);
+
+// Exposes the frame's state to the tests.
+class CFrameProbe : public CRateLayoutDlg {
+public:
+    CFrameProbe(LPCSTR pszSection, LPCSTR pszEntry) : CRateLayoutDlg(pszSection, pszEntry) {}
+    CFrameProbe(UINT nIDTemplate, LPCSTR pszSection, LPCSTR pszEntry)
+        : CRateLayoutDlg(nIDTemplate, NULL, pszSection, pszEntry) {}
+
+    CRateLayout& Layout() { return m_layout; }
+    HWND Item(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
+
+    bool bCancelAtInit = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        if (bCancelAtInit)
+            ::PostMessageA(m_hWnd, WM_COMMAND, IDCANCEL, 0);
+        return CRateLayoutDlg::OnInitDialog();
+    }
+};
+
+// A profile section of the test's own, deleted afterwards.
+class ScopedSection {
+public:
+    ScopedSection()
+    {
+        const testing::TestInfo* pInfo = testing::UnitTest::GetInstance()->current_test_info();
+        m_name = std::string("FrameTest.") + pInfo->test_suite_name() + "." + pInfo->name();
+        for (char& c : m_name) {
+            if (c == '/' || c == '\\')
+                c = '_';
+        }
+        Delete();
+    }
+    ~ScopedSection() { Delete(); }
+    const char* Name() const { return m_name.c_str(); }
+    std::string KeyPath() const
+    {
+        return std::string("Software\\") + kTestRegistryKey + "\\" +
+               TestApp().m_pszProfileName + "\\" + m_name;
+    }
+
+private:
+    void Delete() const { RegDeleteKeyA(HKEY_CURRENT_USER, KeyPath().c_str()); }
+    std::string m_name;
+};
+
+WINDOWPLACEMENT MakeRecord(UINT showCmd, UINT flags, const RECT& rcNormal)
+{
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    wp.flags = flags;
+    wp.showCmd = showCmd;
+    wp.rcNormalPosition = rcNormal;
+    return wp;
+}
+
+void Store(const ScopedSection& section, const void* pData, UINT nBytes)
+{
+    ASSERT_TRUE(TestApp().WriteProfileBinary(section.Name(), kEntry,
+                                             static_cast<LPBYTE>(const_cast<void*>(pData)),
+                                             nBytes));
+}
+
+void Store(const ScopedSection& section, const WINDOWPLACEMENT& wp)
+{
+    Store(section, &wp, sizeof(wp));
+}
+
+WINDOWPLACEMENT PlacementOf(HWND hWnd)
+{
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    GetWindowPlacement(hWnd, &wp);
+    return wp;
+}
+
+// Creates the dialog hidden, so that a test can look before the first show.
+void CreateHidden(CFrameProbe& dlg)
+{
+    ASSERT_TRUE(dlg.Create(IDD_FRAME));
+    ASSERT_FALSE(IsWindowVisible(dlg.m_hWnd));
+}
+
+void Show(CFrameProbe& dlg)
+{
+    ShowWindow(dlg.m_hWnd, SW_SHOW);
+    PumpMessages();
+}
+
+RECT ItemRect(CFrameProbe& dlg, int nID)
+{
+    RECT rc = {};
+    CRateLayout::GetChildRect(dlg.m_hWnd, dlg.Item(nID), &rc);
+    return rc;
+}
+
+std::vector<RECT> FrameRects(CFrameProbe& dlg)
+{
+    return { ItemRect(dlg, IDC_GROUP), ItemRect(dlg, IDC_FRAME), ItemRect(dlg, IDC_HIDDEN_GROUP) };
+}
+
+void ResizeBy(HWND hWnd, int dx, int dy)
+{
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    SetWindowPos(hWnd, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// ---- Creation ----------------------------------------------------------------
+
+TEST(FrameCreate, EngineIsAttachedBeforeTheTemplateControls)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    CRateLayout& layout = dlg.Layout();
+    EXPECT_EQ(dlg.m_hWnd, layout.GetParentWindow());
+    HWND hFirst = GetWindow(dlg.m_hWnd, GW_CHILD);
+    ASSERT_TRUE(hFirst);
+    EXPECT_EQ(layout.GetSizeGrip(), hFirst);
+    EXPECT_EQ(0, GetDlgCtrlID(hFirst));
+    EXPECT_EQ(dlg.Item(IDC_PRESS), GetWindow(hFirst, GW_HWNDNEXT));
+    // Attached at the template's client size, which the dialog still has.
+    RECT rcClient;
+    GetClientRect(dlg.m_hWnd, &rcClient);
+    EXPECT_EQ(rcClient, layout.GetInitialClientRect());
+}
+
+// ---- Placement restore ---------------------------------------------------------
+
+const RECT kStoredRect = { 60, 50, 460, 350 };
+
+struct RestoreCase {
+    const char* pszName;
+    UINT showCmd;
+    UINT flags;
+    UINT restoredShowCmd;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.pszName; }
+
+class FrameRestoreTest : public testing::TestWithParam<RestoreCase> {};
+
+TEST_P(FrameRestoreTest, RestoresTheNormalRectangleInASoundState)
+{
+    const RestoreCase& c = GetParam();
+    ScopedSection section;
+    Store(section, MakeRecord(c.showCmd, c.flags, kStoredRect));
+    CFrameProbe dlg(section.Name(), kEntry);
+    CreateHidden(dlg);
+    Show(dlg);
+
+    const WINDOWPLACEMENT wp = PlacementOf(dlg.m_hWnd);
+    EXPECT_EQ(c.restoredShowCmd, wp.showCmd);
+    EXPECT_EQ(kStoredRect, wp.rcNormalPosition);
+    EXPECT_TRUE(IsWindowVisible(dlg.m_hWnd));
+    EXPECT_FALSE(IsIconic(dlg.m_hWnd));
+    dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FrameRestoreTest, testing::Values(
+    RestoreCase{ "Normal", SW_SHOWNORMAL, 0, SW_SHOWNORMAL },
+    RestoreCase{ "MinimizedToNormal", SW_SHOWMINIMIZED, 0, SW_SHOWNORMAL },
+    RestoreCase{ "MinimizedToMaximized", SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED,
+                 SW_SHOWMAXIMIZED },
+    RestoreCase{ "Maximized", SW_SHOWMAXIMIZED, 0, SW_SHOWMAXIMIZED },
+    RestoreCase{ "MinimizedWithMinPositionFlag", SW_SHOWMINIMIZED, WPF_SETMINPOSITION,
+                 SW_SHOWNORMAL },
+    RestoreCase{ "Hidden", SW_HIDE, 0, SW_SHOWNORMAL },
+    RestoreCase{ "MinimizedNoActivate", SW_SHOWMINNOACTIVE, 0, SW_SHOWNORMAL },
+    RestoreCase{ "UnknownCommand", 0x7777, 0, SW_SHOWNORMAL }));
+
+// Values that are not placement records leave the dialog where the template
+// puts it, exactly as when nothing is stored.
+struct BadValue {
+    const char* pszName;
+    std::vector<BYTE> bytes;
+};
+
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.pszName; }
+
+std::vector<BYTE> RecordBytes(const WINDOWPLACEMENT& wp, size_t nBytes)
+{
+    std::vector<BYTE> bytes(nBytes, 0);
+    memcpy(bytes.data(), &wp, nBytes < sizeof(wp) ? nBytes : sizeof(wp));
+    return bytes;
+}
+
+WINDOWPLACEMENT MaximizedRecordWithLength(UINT length)
+{
+    WINDOWPLACEMENT wp = MakeRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
+    wp.length = length;
+    return wp;
+}
+
+class FrameIgnoredValueTest : public testing::TestWithParam<BadValue> {};
+
+TEST_P(FrameIgnoredValueTest, RestoresNothing)
+{
+    ScopedSection section;
+    const std::vector<BYTE>& bytes = GetParam().bytes;
+    if (GetParam().pszName != std::string("NoValue"))
+        Store(section, bytes.data(), static_cast<UINT>(bytes.size()));
+    CFrameProbe dlg(section.Name(), kEntry);
+    CreateHidden(dlg);
+    const WINDOWPLACEMENT before = PlacementOf(dlg.m_hWnd);
+    Show(dlg);
+
+    const WINDOWPLACEMENT after = PlacementOf(dlg.m_hWnd);
+    EXPECT_EQ(static_cast<UINT>(SW_SHOWNORMAL), after.showCmd);
+    EXPECT_EQ(before.rcNormalPosition, after.rcNormalPosition);
+    dlg.DestroyWindow();
+}
+
+const WINDOWPLACEMENT kMaximized = MakeRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
+
+INSTANTIATE_TEST_SUITE_P(Values, FrameIgnoredValueTest, testing::Values(
+    BadValue{ "NoValue", {} },
+    BadValue{ "Empty", {} },
+    BadValue{ "OneByteShort", RecordBytes(kMaximized, 43) },
+    BadValue{ "JustTheLength", RecordBytes(kMaximized, 4) },
+    BadValue{ "FourBytesLonger", RecordBytes(kMaximized, 48) },
+    BadValue{ "LengthFieldZero", RecordBytes(MaximizedRecordWithLength(0), 44) },
+    BadValue{ "LengthFieldTooSmall", RecordBytes(MaximizedRecordWithLength(40), 44) },
+    BadValue{ "LengthFieldTooLarge", RecordBytes(MaximizedRecordWithLength(48), 44) },
+    BadValue{ "NormalRectInverted",
+              RecordBytes(MakeRecord(SW_SHOWMAXIMIZED, 0, MakeRect(400, 300, 100, 100)), 44) },
+    BadValue{ "NormalRectEmpty",
+              RecordBytes(MakeRecord(SW_SHOWMAXIMIZED, 0, MakeRect(100, 100, 100, 300)), 44) }));
+
+struct OffScreenCase {
+    const char* pszName;
+    RECT rcNormal;
+};
+
+void PrintTo(const OffScreenCase& c, std::ostream* os) { *os << c.pszName; }
+
+class FrameOffScreenTest : public testing::TestWithParam<OffScreenCase> {};
+
+// A record from a monitor that is gone still brings the dialog up where it
+// can be reached, at its stored size.
+TEST_P(FrameOffScreenTest, DialogEndsUpOnAMonitor)
+{
+    const RECT& rcStored = GetParam().rcNormal;
+    ASSERT_FALSE(MonitorFromRect(&rcStored, MONITOR_DEFAULTTONULL));
+    ScopedSection section;
+    Store(section, MakeRecord(SW_SHOWNORMAL, 0, rcStored));
+    CFrameProbe dlg(section.Name(), kEntry);
+    CreateHidden(dlg);
+    Show(dlg);
+
+    RECT rcWindow;
+    GetWindowRect(dlg.m_hWnd, &rcWindow);
+    EXPECT_TRUE(MonitorFromRect(&rcWindow, MONITOR_DEFAULTTONULL)) << DescribeRect(rcWindow);
+    EXPECT_EQ(rcStored.right - rcStored.left, rcWindow.right - rcWindow.left);
+    EXPECT_EQ(rcStored.bottom - rcStored.top, rcWindow.bottom - rcWindow.top);
+    dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FrameOffScreenTest, testing::Values(
+    OffScreenCase{ "FarRightBelow", MakeRect(5000, 5000, 5300, 5200) },
+    OffScreenCase{ "FarLeftAbove", MakeRect(-4000, -3000, -3700, -2800) },
+    OffScreenCase{ "NearTheLimits", MakeRect(0x7FFF0000, 0x7FFF0000, 0x7FFF0200, 0x7FFF0100) }));
+
+TEST(FrameRestore, HidingAndShowingAgainRestoresNothing)
+{
+    ScopedSection section;
+    Store(section, MakeRecord(SW_SHOWNORMAL, 0, kStoredRect));
+    CFrameProbe dlg(section.Name(), kEntry);
+    CreateHidden(dlg);
+    Show(dlg);
+    ASSERT_EQ(kStoredRect, PlacementOf(dlg.m_hWnd).rcNormalPosition);
+
+    SetWindowPos(dlg.m_hWnd, NULL, 30, 40, 350, 260, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT rcMoved = PlacementOf(dlg.m_hWnd).rcNormalPosition;
+    ShowWindow(dlg.m_hWnd, SW_HIDE);
+    Store(section, MakeRecord(SW_SHOWMAXIMIZED, 0, MakeRect(100, 100, 300, 300)));
+    Show(dlg);
+
+    const WINDOWPLACEMENT wp = PlacementOf(dlg.m_hWnd);
+    EXPECT_EQ(static_cast<UINT>(SW_SHOWNORMAL), wp.showCmd);
+    EXPECT_EQ(rcMoved, wp.rcNormalPosition);
+    dlg.DestroyWindow();
+}
+
+// ---- Null section or entry ---------------------------------------------------
+
+std::vector<std::string> ValueNamesIn(const ScopedSection& section)
+{
+    std::vector<std::string> names;
+    HKEY hKey = NULL;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, section.KeyPath().c_str(), 0, KEY_READ, &hKey))
+        return names;
+    char szName[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD nName = sizeof(szName);
+        if (RegEnumValueA(hKey, i, szName, &nName, NULL, NULL, NULL, NULL) != ERROR_SUCCESS)
+            break;
+        names.push_back(szName);
+    }
+    RegCloseKey(hKey);
+    return names;
+}
+
+TEST(FrameProfile, NullSectionOrEntryNeverTouchesTheProfile)
+{
+    ScopedSection section;
+    // A maximized record both under the entry and as the section's unnamed
+    // value, which is what a read with no entry name would find.
+    Store(section, kMaximized);
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, section.KeyPath().c_str(), 0,
+                                           KEY_WRITE, &hKey));
+    RegSetValueExA(hKey, NULL, 0, REG_BINARY, reinterpret_cast<const BYTE*>(&kMaximized),
+                   sizeof(kMaximized));
+    RegCloseKey(hKey);
+    const std::vector<std::string> namesBefore = ValueNamesIn(section);
+
+    const char* const variants[][2] = { { NULL, kEntry }, { section.Name(), NULL },
+                                        { NULL, NULL } };
+    for (const auto& variant : variants) {
+        SCOPED_TRACE(std::string(variant[0] ? "section" : "no section") +
+                     (variant[1] ? ", entry" : ", no entry"));
+        CFrameProbe dlg(variant[0], variant[1]);
+        CreateHidden(dlg);
+        const WINDOWPLACEMENT before = PlacementOf(dlg.m_hWnd);
+        Show(dlg);
+        const WINDOWPLACEMENT after = PlacementOf(dlg.m_hWnd);
+        EXPECT_EQ(static_cast<UINT>(SW_SHOWNORMAL), after.showCmd);
+        EXPECT_EQ(before.rcNormalPosition, after.rcNormalPosition);
+        SetWindowPos(dlg.m_hWnd, NULL, 10, 10, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        dlg.DestroyWindow();
+    }
+
+    EXPECT_EQ(namesBefore, ValueNamesIn(section));
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    ASSERT_TRUE(TestApp().GetProfileBinary(section.Name(), kEntry, &pData, &nBytes));
+    EXPECT_EQ(sizeof(kMaximized), nBytes);
+    EXPECT_EQ(0, memcmp(pData, &kMaximized, sizeof(kMaximized)));
+    delete[] pData;
+}
+
+// ---- Save ----------------------------------------------------------------------
+
+void ExpectStoredPlacement(const ScopedSection& section, const WINDOWPLACEMENT& expected)
+{
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    ASSERT_TRUE(TestApp().GetProfileBinary(section.Name(), kEntry, &pData, &nBytes));
+    EXPECT_EQ(44u, nBytes);
+    if (nBytes == 44) {
+        const DWORD length = pData[0] | pData[1] << 8 | pData[2] << 16 | pData[3] << 24;
+        EXPECT_EQ(44u, length);
+        WINDOWPLACEMENT stored;
+        memcpy(&stored, pData, sizeof(stored));
+        EXPECT_EQ(expected.showCmd, stored.showCmd);
+        EXPECT_EQ(expected.rcNormalPosition, stored.rcNormalPosition);
+    }
+    delete[] pData;
+}
+
+TEST(FrameProfile, DestroyingTheWindowStoresItsPlacement)
+{
+    ScopedSection section;
+    CFrameProbe dlg(section.Name(), kEntry);
+    CreateHidden(dlg);
+    Show(dlg);
+    SetWindowPos(dlg.m_hWnd, NULL, 70, 80, 390, 270, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(dlg.m_hWnd, SW_MAXIMIZE);
+    const WINDOWPLACEMENT expected = PlacementOf(dlg.m_hWnd);
+    ASSERT_EQ(static_cast<UINT>(SW_SHOWMAXIMIZED), expected.showCmd);
+    dlg.DestroyWindow();
+    ExpectStoredPlacement(section, expected);
+}
+
+// The stored value brings a new dialog back where the last one was.
+TEST(FrameProfile, ModalFirstRunOpensAtTemplateSizeAndStoresOnClose)
+{
+    ScopedSection section;
+    RECT rcTemplate;
+    {
+        CFrameProbe probe(section.Name(), kEntry);
+        CreateHidden(probe);
+        rcTemplate = PlacementOf(probe.m_hWnd).rcNormalPosition;
+        ::DestroyWindow(probe.m_hWnd);
+    }
+    RegDeleteKeyA(HKEY_CURRENT_USER, section.KeyPath().c_str());
+
+    CFrameProbe dlg(IDD_FRAME, section.Name(), kEntry);
+    dlg.bCancelAtInit = true;
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    WINDOWPLACEMENT expected = MakeRecord(SW_SHOWNORMAL, 0, rcTemplate);
+    ExpectStoredPlacement(section, expected);
+}
+
+// ---- The erase after a restore -----------------------------------------------
+
+// Hands every WM_ERASEBKGND an image of its own instead of the window's
+// context, and records what the erase returned and whether it painted.
+class EraseObserver {
+public:
+    struct Erase {
+        LRESULT result;
+        bool bPainted;
+    };
+
+    explicit EraseObserver(HWND hWnd) : m_hWnd(hWnd), m_image(800, 800)
+    {
+        SetPropA(hWnd, kProp, this);
+        m_pfnOld = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+    }
+    ~EraseObserver()
+    {
+        if (IsWindow(m_hWnd)) {
+            SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+            RemovePropA(m_hWnd, kProp);
+        }
+    }
+    const std::vector<Erase>& Erases() const { return m_erases; }
+
+private:
+    static constexpr const char* kProp = "TensiloEraseObserver";
+
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        EraseObserver* self = static_cast<EraseObserver*>(GetPropA(hWnd, kProp));
+        if (message != WM_ERASEBKGND)
+            return CallWindowProcA(self->m_pfnOld, hWnd, message, wParam, lParam);
+        self->m_image.Fill(kUntouched);
+        const LRESULT result = CallWindowProcA(self->m_pfnOld, hWnd, message,
+                                               reinterpret_cast<WPARAM>(self->m_image.DC()),
+                                               lParam);
+        self->m_erases.push_back({ result, self->m_image.PixelAt(3, 3) != kUntouched });
+        return result;
+    }
+
+    HWND m_hWnd;
+    WNDPROC m_pfnOld = NULL;
+    PixelImage m_image;
+    std::vector<Erase> m_erases;
+};
+
+struct EraseCase {
+    const char* pszName;
+    UINT showCmd;
+    UINT flags;
+    bool bSkipsOne;
+};
+
+void PrintTo(const EraseCase& c, std::ostream* os) { *os << c.pszName; }
+
+class FrameEraseTest : public testing::TestWithParam<EraseCase> {};
+
+TEST_P(FrameEraseTest, OnlyTheFirstEraseAfterAMaximizedRestoreIsSkipped)
+{
+    const EraseCase& c = GetParam();
+    ScopedSection section;
+    Store(section, MakeRecord(c.showCmd, c.flags, kStoredRect));
+    CFrameProbe dlg(section.Name(), kEntry);
+    CreateHidden(dlg);
+    EraseObserver observer(dlg.m_hWnd);
+    Show(dlg);
+    UpdateWindow(dlg.m_hWnd);
+    for (int i = 0; i < 2; ++i) {
+        InvalidateRect(dlg.m_hWnd, NULL, TRUE);
+        UpdateWindow(dlg.m_hWnd);
+    }
+
+    const std::vector<EraseObserver::Erase>& erases = observer.Erases();
+    ASSERT_GE(erases.size(), 3u);
+    for (size_t i = 0; i < erases.size(); ++i) {
+        SCOPED_TRACE("erase " + std::to_string(i));
+        const bool bSkipped = c.bSkipsOne && i == 0;
+        EXPECT_EQ(bSkipped ? FALSE : TRUE, erases[i].result);
+        EXPECT_EQ(!bSkipped, erases[i].bPainted);
+    }
+    dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FrameEraseTest, testing::Values(
+    EraseCase{ "Maximized", SW_SHOWMAXIMIZED, 0, true },
+    EraseCase{ "MinimizedToMaximized", SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED, true },
+    EraseCase{ "Normal", SW_SHOWNORMAL, 0, false },
+    EraseCase{ "MinimizedToNormal", SW_SHOWMINIMIZED, 0, false }));
+
+struct ShowCommandCase {
+    UINT showCmd;
+    UINT flags;
+    UINT restored;
+};
+
+TEST(PlacementRecord, RestoredShowCommandIsAlwaysNormalOrMaximized)
+{
+    const ShowCommandCase cases[] = {
+        { SW_SHOWNORMAL, 0, SW_SHOWNORMAL },
+        { SW_SHOWNORMAL, WPF_RESTORETOMAXIMIZED, SW_SHOWNORMAL },
+        { SW_SHOWMAXIMIZED, 0, SW_SHOWMAXIMIZED },
+        { SW_SHOWMINIMIZED, 0, SW_SHOWNORMAL },
+        { SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED, SW_SHOWMAXIMIZED },
+        { SW_SHOWMINIMIZED, WPF_SETMINPOSITION, SW_SHOWNORMAL },            // 2: minimized again
+        { SW_SHOWMINIMIZED, WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED, SW_SHOWNORMAL },
+        { SW_SHOWMINIMIZED, 4, SW_SHOWNORMAL },                             // 5: SW_SHOW
+        { SW_SHOWMINIMIZED, 0xFFFFFFFFu, SW_SHOWNORMAL },                   // wraps to 0
+        { SW_HIDE, 0, SW_SHOWNORMAL },
+        { SW_SHOWMINNOACTIVE, WPF_RESTORETOMAXIMIZED, SW_SHOWNORMAL },
+        { 0xFFFFFFFFu, 0, SW_SHOWNORMAL },
+    };
+    for (const ShowCommandCase& c : cases) {
+        EXPECT_EQ(c.restored, RestoredShowCommand(c.showCmd, c.flags))
+            << "showCmd " << c.showCmd << ", flags " << c.flags;
+    }
+}
+
+// ---- Size changes and the refresh timer -------------------------------------
+
+TEST(FrameSize, SizeMessageWithoutSizesRunsThePassAtTheCurrentSize)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    dlg.SetControlRule(IDC_PRESS, "X");
+    const RECT rcStart = ItemRect(dlg, IDC_PRESS);
+    ResizeBy(dlg.m_hWnd, 40, 0);
+    ASSERT_EQ(rcStart.left + 40, ItemRect(dlg, IDC_PRESS).left);
+
+    MoveWindow(dlg.Item(IDC_PRESS), rcStart.left, rcStart.top, rcStart.right - rcStart.left,
+               rcStart.bottom - rcStart.top, TRUE);
+    SendMessageA(dlg.m_hWnd, WM_SIZE, SIZE_RESTORED, 0);
+    EXPECT_EQ(rcStart.left + 40, ItemRect(dlg, IDC_PRESS).left);
+    dlg.DestroyWindow();
+}
+
+TEST(FrameTimer, SizeChangeWhileHiddenRunsThePassButSetsNoTimer)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    HWND hGrip = dlg.Layout().GetSizeGrip();
+    RECT rcBefore;
+    CRateLayout::GetChildRect(dlg.m_hWnd, hGrip, &rcBefore);
+
+    ResizeBy(dlg.m_hWnd, 40, 30);
+    RECT rcAfter;
+    CRateLayout::GetChildRect(dlg.m_hWnd, hGrip, &rcAfter);
+    EXPECT_EQ(rcBefore.left + 40, rcAfter.left) << "the resize pass moves the grip";
+    EXPECT_EQ(rcBefore.top + 30, rcAfter.top);
+    EXPECT_FALSE(KillTimer(dlg.m_hWnd, 1));
+
+    Show(dlg);
+    ResizeBy(dlg.m_hWnd, 10, 10);
+    EXPECT_TRUE(KillTimer(dlg.m_hWnd, 1)) << "visible: the size change sets timer 1";
+    dlg.DestroyWindow();
+}
+
+// Dispatches only WM_TIMER messages of the window until one has come;
+// paint stays pending so that the update region can be read afterwards.
+bool DispatchFirstTimer(HWND hWnd)
+{
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < 5000) {
+        if (PeekMessageA(&msg, hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+            DispatchMessageA(&msg);
+            return true;
+        }
+        MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_TIMER);
+    }
+    return false;
+}
+
+TEST(FrameTimer, SeveralSizeChangesGiveOneFrameRefresh)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    Show(dlg);
+    MessageRecorder recorder(dlg.m_hWnd);
+    for (int i = 0; i < 3; ++i)
+        ResizeBy(dlg.m_hWnd, 8, 6);
+    ValidateRect(dlg.m_hWnd, NULL);
+
+    ASSERT_TRUE(DispatchFirstTimer(dlg.m_hWnd));
+    EXPECT_EQ(1, recorder.Count(WM_TIMER));
+    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, FrameRects(dlg)))
+        << DescribeUpdateRegion(dlg.m_hWnd);
+    EXPECT_FALSE(KillTimer(dlg.m_hWnd, 1)) << "the refresh ends timer 1";
+    dlg.DestroyWindow();
+}
+
+class FrameTimerIdTest : public testing::TestWithParam<UINT_PTR> {};
+
+TEST_P(FrameTimerIdTest, AnyTimerMessageKillsTimerOneAndRefreshesFrames)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    Show(dlg);
+    SetTimer(dlg.m_hWnd, 1, 60000, NULL);
+    ValidateRect(dlg.m_hWnd, NULL);
+
+    SendMessageA(dlg.m_hWnd, WM_TIMER, GetParam(), 0);
+    EXPECT_FALSE(KillTimer(dlg.m_hWnd, 1));
+    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, FrameRects(dlg)))
+        << DescribeUpdateRegion(dlg.m_hWnd);
+    dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, FrameTimerIdTest, testing::Values(1, 0, 2, 0x7777));
+
+// ---- Hit test ------------------------------------------------------------------
+
+POINT ScreenPoint(HWND hWnd, int x, int y)
+{
+    POINT pt = { x, y };
+    ClientToScreen(hWnd, &pt);
+    return pt;
+}
+
+LRESULT HitTest(HWND hWnd, POINT ptScreen)
+{
+    return SendMessageA(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+}
+
+TEST(FrameHitTest, UncoveredClientAreaIsCaptionControlsStayControls)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    Show(dlg);
+    SetForegroundWindow(dlg.m_hWnd);
+
+    const RECT rcPress = ItemRect(dlg, IDC_PRESS);
+    const POINT ptEmpty = ScreenPoint(dlg.m_hWnd, rcPress.right + 20, rcPress.top + 5);
+    ASSERT_EQ(dlg.m_hWnd, WindowFromPoint(ptEmpty));
+    EXPECT_EQ(HTCAPTION, HitTest(dlg.m_hWnd, ptEmpty));
+
+    RECT rcWindow;
+    GetWindowRect(dlg.m_hWnd, &rcWindow);
+    const POINT ptCorner = { rcWindow.right - 2, rcWindow.bottom - 2 };
+    EXPECT_EQ(HTBOTTOMRIGHT, HitTest(dlg.m_hWnd, ptCorner)) << "frame hits stay as they are";
+
+    const POINT ptButton = ScreenPoint(dlg.m_hWnd, (rcPress.left + rcPress.right) / 2,
+                                       (rcPress.top + rcPress.bottom) / 2);
+    EXPECT_EQ(dlg.Item(IDC_PRESS), WindowFromPoint(ptButton));
+    EXPECT_EQ(HTCLIENT, HitTest(dlg.Item(IDC_PRESS), ptButton));
+
+    // A real press on the button reaches the button.
+    MessageRecorder buttonRecorder(dlg.Item(IDC_PRESS));
+    SetCursorPos(ptButton.x, ptButton.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    PumpMessages();
+    EXPECT_EQ(1, buttonRecorder.Count(WM_LBUTTONDOWN));
+    dlg.DestroyWindow();
+}
+
+// ---- Rule forwarders -------------------------------------------------------
+
+std::vector<RateSet> RatesOf(CFrameProbe& dlg)
+{
+    std::vector<RateSet> rates;
+    for (int nID = IDC_PRESS; nID <= IDC_LIST; ++nID) {
+        const ControlAnchor* p = dlg.Layout().FindAnchor(dlg.Item(nID));
+        rates.push_back(p ? p->rates : RateSet{ -99, -99, -99, -99 });
+    }
+    return rates;
+}
+
+bool SameRates(const std::vector<RateSet>& a, const std::vector<RateSet>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (memcmp(&a[i], &b[i], sizeof(RateSet)) != 0)
+            return false;
+    }
+    return true;
+}
+
+TEST(FrameRules, ForwardersStoreWhatTheEngineStoresForRuleText)
+{
+    CFrameProbe viaFrame(NULL, NULL), direct(NULL, NULL);
+    CreateHidden(viaFrame);
+    CreateHidden(direct);
+
+    viaFrame.SetControlRule(IDC_PRESS, "X");
+    direct.Layout().SetControlRule(IDC_PRESS, "X", 0);
+    const ControlAnchor* pPress = viaFrame.Layout().FindAnchor(viaFrame.Item(IDC_PRESS));
+    ASSERT_TRUE(pPress);
+    EXPECT_EQ(1.0, pPress->rates.rateLeft);
+    EXPECT_EQ(1.0, pPress->rates.rateRight);
+    EXPECT_EQ(0.0, pPress->rates.rateTop);
+
+    viaFrame.SetRangeRule(IDC_GROUP, IDC_FRAME, "SY");
+    direct.Layout().SetRangeRule(IDC_GROUP, IDC_FRAME, "SY", 0);
+    viaFrame.DistributeRange(IDC_HIDDEN_GROUP, IDC_LIST, 0.75, 0.25, 1, "Y");
+    direct.Layout().DistributeRange(IDC_HIDDEN_GROUP, IDC_LIST, 0.75, 0.25, 1, "Y");
+    EXPECT_TRUE(SameRates(RatesOf(direct), RatesOf(viaFrame)));
+    EXPECT_TRUE(viaFrame.Layout().FindAnchor(viaFrame.Item(IDC_LIST)));
+
+    viaFrame.DestroyWindow();
+    direct.DestroyWindow();
+}
+
+}  // namespace
