@@ -1,6 +1,6 @@
 // CRateLayout repaint after a move: classify the control, describe its
 // border as part rects, and invalidate in the parent only the strips of the
-// old border that the new border no longer covers (never erasing).
+// old border that the new border no longer covers.
 #include "engine/rate_layout.h"
 
 #include <string.h>
@@ -133,12 +133,16 @@ void CRateLayout::GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
     FrameParts(*pRect, FrameLineWidth(StyleOf(hCtrl)), EdgeThickness(ExStyleOf(hCtrl)), pParts);
 }
 
+// The strips are invalidated for erasing: a dialog paints nothing of its own,
+// so only the background erase can paint over what the control left there.
+// The erase is clipped to the update region and leaves the opaque controls
+// out, so it touches exactly these strips.
 void CRateLayout::InvalidateUncovered(const RECT* pOld, const RECT* pNew) const
 {
     RECT strips[MAX_UNCOVERED_STRIPS];
     const int nStrips = UncoveredStrips(*pOld, *pNew, strips);
     for (int i = 0; i < nStrips; ++i)
-        InvalidateRect(m_hWnd, &strips[i], FALSE);
+        InvalidateRect(m_hWnd, &strips[i], TRUE);
 }
 
 // The part arrays live on the stack: the resize pass allocates nothing.

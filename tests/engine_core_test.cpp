@@ -342,7 +342,7 @@ TEST_F(ResizeTest, HiddenControlIsMovedWithoutRedrawMessagesOrRepaint)
     EXPECT_TRUE(UpdateRegionIs(h, {})) << DescribeUpdateRegion(h);
 }
 
-TEST_F(ResizeTest, PassInvalidatesExactlyTheUncoveredStripsWithoutErase)
+TEST_F(ResizeTest, PassInvalidatesExactlyTheUncoveredStripsForErasing)
 {
     HWND hGrip = m_layout.GetSizeGrip();
     const RECT rcButton = { 40, 30, 120, 60 };
@@ -374,7 +374,7 @@ TEST_F(ResizeTest, PassInvalidatesExactlyTheUncoveredStripsWithoutErase)
     EXPECT_EQ(redraw, gripLog.WParamsOf(WM_SETREDRAW));
 
     UpdateWindow(m_parent.Handle());
-    EXPECT_EQ(0, parentLog.Count(WM_ERASEBKGND));
+    EXPECT_EQ(1, parentLog.Count(WM_ERASEBKGND));
     EXPECT_EQ(1, parentLog.Count(WM_PAINT));
 }
 

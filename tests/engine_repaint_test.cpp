@@ -206,33 +206,25 @@ TEST_F(RepaintTest, SolidPartsAreTheWholeRectangleTwice)
     EXPECT_EQ(rc, parts[1]);
 }
 
-TEST_F(RepaintTest, PushButtonMovedRightInvalidatesItsOldStripAndItselfWithoutErase)
+TEST_F(RepaintTest, PushButtonMovedRightInvalidatesItsOldStripForErasingAndItself)
 {
-    HWND h = Add("Button", "OK", BS_PUSHBUTTON, MakeRect(40, 30, 120, 60));
+    const RECT rcOld = MakeRect(40, 30, 120, 60);
+    const RECT rcNew = MakeRect(45, 30, 125, 60);
+    HWND h = Add("Button", "OK", BS_PUSHBUTTON, rcOld);
+    // Moved without any drawing, as the resize pass moves it.
+    SetWindowPos(h, NULL, rcNew.left, rcNew.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    m_parent.Settle();
     MessageRecorder parentLog(m_parent.Handle());
     MessageRecorder buttonLog(h);
-    RepaintMove(h, MakeRect(45, 30, 125, 60));
+    m_layout.RepaintAfterMove(h, &rcOld, &rcNew);
     EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), { MakeRect(40, 30, 45, 60) }))
         << DescribeUpdateRegion(m_parent.Handle());
     EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << DescribeUpdateRegion(h);
-    parentLog.Clear();
-    buttonLog.Clear();
-    {
-        m_parent.Settle();
-        buttonLog.Clear();
-        InvalidateRect(h, NULL, FALSE);
-        UpdateWindow(h);
-        m_parent.Settle();
-        RedrawWindow(h, NULL, NULL, RDW_VALIDATE | RDW_NOERASE);
-        buttonLog.Clear();
-        InvalidateRect(h, NULL, FALSE);
-        UpdateWindow(h);
-        for (int i = 0; i < buttonLog.Count(); ++i) printf(" %x", buttonLog.At(i).message);
-        printf("\n");
-    }
     UpdateWindow(m_parent.Handle());
     UpdateWindow(h);
-    EXPECT_EQ(0, parentLog.Count(WM_ERASEBKGND));
+    // The old strip is erased in the parent; the button only repaints its face.
+    EXPECT_EQ(1, parentLog.Count(WM_ERASEBKGND));
     EXPECT_EQ(0, buttonLog.Count(WM_ERASEBKGND));
     EXPECT_EQ(1, buttonLog.Count(WM_PAINT));
 }
