@@ -395,7 +395,9 @@ TEST_F(Rules, RulesGivenAgainAfterAResizeMeasureFromTheFirstLayout)
     m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "0.5RX");
     const Rates scaled = m_w.RatesOf(106);
     const Rates distributed = m_w.RatesOf(103);
-    const RECT rcInitial = m_w.Engine().FindAnchor(m_w.Child(106))->rcInitial;
+    const ControlAnchor* pAnchor = m_w.Engine().FindAnchor(m_w.Child(106));
+    ASSERT_TRUE(pAnchor != NULL);
+    const RECT rcInitial = pAnchor->rcInitial;
 
     ASSERT_TRUE(m_w.Window().SetClientSize(640, 420));
     EXPECT_TRUE(m_w.Engine().Resize());
@@ -405,7 +407,9 @@ TEST_F(Rules, RulesGivenAgainAfterAResizeMeasureFromTheFirstLayout)
     m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "0.5RX");
     EXPECT_EQ(scaled, m_w.RatesOf(106));
     EXPECT_EQ(distributed, m_w.RatesOf(103));
-    EXPECT_EQ(rcInitial, m_w.Engine().FindAnchor(m_w.Child(106))->rcInitial);
+    pAnchor = m_w.Engine().FindAnchor(m_w.Child(106));
+    ASSERT_TRUE(pAnchor != NULL);
+    EXPECT_EQ(rcInitial, pAnchor->rcInitial);
     EXPECT_EQ((std::vector<int>{ 106, 101, 102, 103 }), m_w.AnchoredIds());
 }
 
@@ -454,7 +458,7 @@ TEST_F(DuplicateIds, RangeRuleHandsEachVisitedChildsIdOn)
 TEST_F(DuplicateIds, DistributionAnchorsEveryWindow)
 {
     m_engine.DistributeRange(202, 201, 0.0, 0.0, 1, "Y");
-    EXPECT_EQ((std::vector<HWND>{ m_hA, m_hB, m_hC }), Anchored());
+    ASSERT_EQ((std::vector<HWND>{ m_hA, m_hB, m_hC }), Anchored());
     EXPECT_EQ((Rates{ { 0.0, 0.0, 1, 1 } }), AsArray(m_engine.FindAnchor(m_hA)->rates));
     EXPECT_EQ((Rates{ { 0.5, 0.5, 1, 1 } }), AsArray(m_engine.FindAnchor(m_hB)->rates));
     EXPECT_EQ((Rates{ { 1.0, 1.0, 1, 1 } }), AsArray(m_engine.FindAnchor(m_hC)->rates));

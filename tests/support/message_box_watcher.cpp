@@ -87,35 +87,39 @@ LRESULT CALLBACK MessageBoxWatcher::CbtProc(int nCode, WPARAM wParam, LPARAM lPa
     MessageBoxWatcher* self = t_pWatcher;
     if (self && nCode == HCBT_ACTIVATE)
         self->OnActivate(reinterpret_cast<HWND>(wParam));
-    if (self && nCode == HCBT_DESTROYWND) {
-        std::vector<HWND>& closing = self->m_closing;
-        closing.erase(std::remove(closing.begin(), closing.end(), reinterpret_cast<HWND>(wParam)),
-                      closing.end());
-    }
+    if (self && nCode == HCBT_DESTROYWND)
+        self->OnDestroy(reinterpret_cast<HWND>(wParam));
     return CallNextHookEx(self ? self->m_hHook : NULL, nCode, wParam, lParam);
 }
 
-// A box is activated again whenever it regains the focus; it is recorded
-// and sent OK only the first time.
+// A box may be activated more than once, and under load even before its
+// text is set; it is sent OK the first time only.
 void MessageBoxWatcher::OnActivate(HWND hWnd)
 {
-    if (!IsDialogClass(hWnd))
-        return;
-    HWND hText = MessageTextOf(hWnd);
-    if (!hText)
+    if (!IsDialogClass(hWnd) || !MessageTextOf(hWnd))
         return;
     if (std::find(m_closing.begin(), m_closing.end(), hWnd) != m_closing.end())
         return;
+    m_closing.push_back(hWnd);
+    PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hWnd, IDOK)));
+}
+
+// Read as the box goes, when it has shown all it will show and its
+// controls still exist.
+void MessageBoxWatcher::OnDestroy(HWND hWnd)
+{
+    std::vector<HWND>::iterator it = std::find(m_closing.begin(), m_closing.end(), hWnd);
+    if (it == m_closing.end())
+        return;
+    m_closing.erase(it);
 
     ObservedMessageBox box;
-    box.text = WindowText(hText);
+    HWND hText = MessageTextOf(hWnd);
+    box.text = hText ? WindowText(hText) : std::string();
     box.hIcon = ShownIcon(hWnd);
     box.bHasOk = GetDlgItem(hWnd, IDOK) != NULL;
     box.bHasCancel = GetDlgItem(hWnd, IDCANCEL) != NULL;
     box.bHasYesNo = GetDlgItem(hWnd, IDYES) != NULL || GetDlgItem(hWnd, IDNO) != NULL;
     m_boxes.push_back(box);
-
-    m_closing.push_back(hWnd);
-    PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(hWnd, IDOK)));
 }

@@ -1,6 +1,6 @@
-// Observes the message boxes that the calling thread shows and closes each
-// one with OK as soon as it is activated, so that code which shows modal
-// boxes can run unattended. One watcher per thread at a time.
+// Closes every message box that the calling thread shows with OK as soon
+// as it is activated, and records what each showed, so that code which
+// shows modal boxes can run unattended. One watcher per thread at a time.
 #ifndef TENSILO_TESTS_SUPPORT_MESSAGE_BOX_WATCHER_H
 #define TENSILO_TESTS_SUPPORT_MESSAGE_BOX_WATCHER_H
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-// What a box showed, read while it was on screen.
+// What a box showed, read as it closed.
 struct ObservedMessageBox {
     std::string text;       // the message
     HICON hIcon;            // the icon shown, null for none
     bool bHasOk;            // an OK button
-    bool bHasCancel;        // a Cancel (or close-only) button
+    bool bHasCancel;        // a Cancel button
     bool bHasYesNo;         // Yes or No buttons
 };
 
@@ -35,10 +35,11 @@ public:
 private:
     static LRESULT CALLBACK CbtProc(int nCode, WPARAM wParam, LPARAM lParam);
     void OnActivate(HWND hWnd);
+    void OnDestroy(HWND hWnd);
 
     HHOOK m_hHook;
     std::vector<ObservedMessageBox> m_boxes;
-    std::vector<HWND> m_closing;    // boxes already sent their OK
+    std::vector<HWND> m_closing;    // boxes sent their OK, not yet gone
 };
 
 #endif
