@@ -3,32 +3,18 @@
 // parent, with the warning box observed on screen.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/expression_terms.h"
 #include "engine/rate_layout.h"
 #include "support/engine_fixture.h"
 #include "support/message_box_watcher.h"
+#include "support/rate_values.h"
 
 namespace {
-
-typedef std::array<double, 4> Rates;    // left, right, top, bottom
-
-Rates AsArray(const RateSet& rates)
-{
-    return Rates{ { rates.rateLeft, rates.rateRight, rates.rateTop, rates.rateBottom } };
-}
-
-// The x87 unit returns doubles with excess precision; a value compared
-// exactly must first be stored as a double, as every rate the engine keeps is.
-double Stored(double value)
-{
-    volatile double stored = value;
-    return stored;
-}
 
 std::string Warning(const std::string& keyword)
 {
@@ -157,50 +143,41 @@ TEST(SplitKeywordAndFactor, DeepParenthesesCostNoStack)
     EXPECT_EQ(0.5, factor);
 }
 
-TEST(LookupKeyword, KnowsTheTableAndItsAliasesOnly)
+// What each keyword writes is checked on whole expressions below; here, that
+// an alias means exactly what it stands for and that near misses mean nothing.
+TEST(LookupKeyword, AliasesMeanTheirKeywordAndNearMissesAreUnknown)
 {
-    struct Case {
-        const char* keyword;
-        TermAction action;
-        int axes;
+    const std::pair<const char*, const char*> aliases[] = {
+        { "PX", "X" }, { "PY", "Y" }, { "P", "XY" }, { "PXY", "XY" },
+        { "SXY", "S" }, { "RXY", "R" }, { "", "R" },
     };
-    const Case cases[] = {
-        { "X", TERM_MOVE, AXIS_X },       { "PX", TERM_MOVE, AXIS_X },
-        { "Y", TERM_MOVE, AXIS_Y },       { "PY", TERM_MOVE, AXIS_Y },
-        { "XY", TERM_MOVE, AXIS_XY },     { "P", TERM_MOVE, AXIS_XY },
-        { "PXY", TERM_MOVE, AXIS_XY },
-        { "SX", TERM_STRETCH, AXIS_X },   { "SY", TERM_STRETCH, AXIS_Y },
-        { "S", TERM_STRETCH, AXIS_XY },   { "SXY", TERM_STRETCH, AXIS_XY },
-        { "RX", TERM_SCALE, AXIS_X },     { "RY", TERM_SCALE, AXIS_Y },
-        { "R", TERM_SCALE, AXIS_XY },     { "RXY", TERM_SCALE, AXIS_XY },
-        { "", TERM_SCALE, AXIS_XY },
-        { "YX", TERM_UNKNOWN, 0 },        { "XX", TERM_UNKNOWN, 0 },
-        { "SYX", TERM_UNKNOWN, 0 },       { "x", TERM_UNKNOWN, 0 },
-        { "X\t", TERM_UNKNOWN, 0 },       { "(", TERM_UNKNOWN, 0 },
-        { "PS", TERM_UNKNOWN, 0 },        { "X ", TERM_UNKNOWN, 0 },
-    };
-    for (const Case& c : cases) {
-        const KeywordMeaning meaning = LookupKeyword(c.keyword);
-        EXPECT_EQ(c.action, meaning.action) << Printable(c.keyword);
-        EXPECT_EQ(c.axes, meaning.axes) << Printable(c.keyword);
+    for (const auto& alias : aliases) {
+        const KeywordMeaning meaning = LookupKeyword(alias.first);
+        const KeywordMeaning canonical = LookupKeyword(alias.second);
+        EXPECT_NE(TERM_UNKNOWN, canonical.action) << alias.second;
+        EXPECT_EQ(canonical.action, meaning.action) << Printable(alias.first);
+        EXPECT_EQ(canonical.axes, meaning.axes) << Printable(alias.first);
     }
+    const char* const unknown[] = { "YX", "XX", "SYX", "x", "X\t", "(", "PS", "X ", "RR" };
+    for (const char* keyword : unknown)
+        EXPECT_EQ(TERM_UNKNOWN, LookupKeyword(keyword).action) << Printable(keyword);
 }
 
 TEST(RelativeRate, IsTheEdgeShareOfTheSpanTimesTheFactor)
 {
-    EXPECT_EQ(0.1, Stored(RelativeRate(40, 0, 400, 1.0)));
-    EXPECT_EQ(0.6, Stored(RelativeRate(120, 0, 400, 2.0)));
-    EXPECT_EQ(-0.25, Stored(RelativeRate(-100, 0, 400, 1.0)));
-    EXPECT_EQ(0.5, Stored(RelativeRate(60, 10, 110, 1.0)));
-    EXPECT_EQ(1.0, Stored(RelativeRate(INT_MAX, INT_MIN, INT_MAX, 1.0)));
-    EXPECT_EQ(-1.0, Stored(RelativeRate(INT_MIN, INT_MAX, INT_MIN, -1.0)));
+    EXPECT_EQ(0.1, RelativeRate(40, 0, 400, 1.0));
+    EXPECT_EQ(0.6, RelativeRate(120, 0, 400, 2.0));
+    EXPECT_EQ(-0.25, RelativeRate(-100, 0, 400, 1.0));
+    EXPECT_EQ(0.5, RelativeRate(60, 10, 110, 1.0));
+    EXPECT_EQ(1.0, RelativeRate(INT_MAX, INT_MIN, INT_MAX, 1.0));
+    EXPECT_EQ(-1.0, RelativeRate(INT_MIN, INT_MAX, INT_MIN, -1.0));
 }
 
 TEST(RelativeRate, EmptySpanGivesZero)
 {
-    EXPECT_EQ(0.0, Stored(RelativeRate(40, 0, 0, 1.0)));
-    EXPECT_EQ(0.0, Stored(RelativeRate(-40, 7, 7, INFINITY)));
-    EXPECT_EQ(0.0, Stored(RelativeRate(40, 0, 0, NAN)));
+    EXPECT_EQ(0.0, RelativeRate(40, 0, 0, 1.0));
+    EXPECT_EQ(0.0, RelativeRate(-40, 7, 7, INFINITY));
+    EXPECT_EQ(0.0, RelativeRate(40, 0, 0, NAN));
 }
 
 TEST(WriteTermRates, ScalingWithoutReferenceWritesNothing)

@@ -3,7 +3,6 @@
 // distribution arithmetic on its own.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,23 +11,9 @@
 #include "engine/rate_layout.h"
 #include "support/engine_fixture.h"
 #include "support/message_box_watcher.h"
+#include "support/rate_values.h"
 
 namespace {
-
-typedef std::array<double, 4> Rates;    // left, right, top, bottom
-
-Rates AsArray(const RateSet& rates)
-{
-    return Rates{ { rates.rateLeft, rates.rateRight, rates.rateTop, rates.rateBottom } };
-}
-
-// The x87 unit returns doubles with excess precision; a value compared
-// exactly must first be stored as a double, as every rate the engine keeps is.
-double Stored(double value)
-{
-    volatile double stored = value;
-    return stored;
-}
 
 // Rates that are no exact binary fractions, to within a few units in the
 // last place.
@@ -72,11 +57,11 @@ TEST(Distribution, WorkedTable)
         const Distribution d = MakeDistribution(c.n, c.span, c.gap);
         SCOPED_TRACE(testing::Message() << "n " << c.n << ", span " << c.span << ", gap " << c.gap);
         for (int i = 0; i < c.n; ++i) {
-            const double nearRate = Stored(NearRate(d, i));
-            const double farRate = Stored(FarRate(d, i, c.span));
+            const double nearRate = NearRate(d, i);
+            const double farRate = FarRate(d, i, c.span);
             const double expectedFar = c.nearRates[static_cast<size_t>(i)] + c.span;
             if (c.exact) {
-                EXPECT_EQ(c.step, Stored(d.step));
+                EXPECT_EQ(c.step, d.step);
                 EXPECT_EQ(c.nearRates[static_cast<size_t>(i)], nearRate) << "control " << i;
                 EXPECT_EQ(expectedFar, farRate) << "control " << i;
             } else {
