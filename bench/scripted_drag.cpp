@@ -1,0 +1,130 @@
+#include "bench/scripted_drag.h"
+
+namespace {
+
+SIZE SizeOf(const RECT& rc)
+{
+    SIZE size = { rc.right - rc.left, rc.bottom - rc.top };
+    return size;
+}
+
+void AppendLeg(std::vector<SIZE>& script, SIZE from, SIZE to, int nSteps)
+{
+    for (int i = 1; i <= nSteps; ++i) {
+        SIZE at = { from.cx + (to.cx - from.cx) * i / nSteps, from.cy + (to.cy - from.cy) * i / nSteps };
+        script.push_back(at);
+    }
+}
+
+}  // namespace
+
+std::vector<SIZE> DragScript(SIZE reach, int stepsPerLeg)
+{
+    const SIZE waypoints[] = {
+        { 0, 0 },
+        { reach.cx, reach.cy },
+        { -reach.cx / 2, reach.cy },
+        { -reach.cx / 2, -reach.cy / 2 },
+        { reach.cx, -reach.cy / 2 },
+        { 0, 0 },
+    };
+    std::vector<SIZE> script;
+    for (size_t i = 1; i < sizeof(waypoints) / sizeof(waypoints[0]); ++i)
+        AppendLeg(script, waypoints[i - 1], waypoints[i], stepsPerLeg);
+    return script;
+}
+
+void PumpAllButPaintAndTimers()
+{
+    MSG msg;
+    const UINT ranges[][2] = { { 0, WM_PAINT - 1 }, { WM_PAINT + 1, WM_TIMER - 1 },
+                               { WM_TIMER + 1, 0xFFFFFFFF } };
+    for (const auto& range : ranges) {
+        while (PeekMessageA(&msg, NULL, range[0], range[1], PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+ScriptedDrag::ScriptedDrag(HWND hDlg, COLORREF crBack)
+    : m_hDlg(hDlg), m_crBack(crBack), m_meter(hDlg)
+{
+    RECT rc;
+    GetWindowRect(hDlg, &rc);
+    m_initialWindow = SizeOf(rc);
+    m_initialClient = ClientSize();
+    m_shapes = ReadControlShapes(hDlg, crBack, NULL);
+}
+
+SIZE ScriptedDrag::ClientSize() const
+{
+    RECT rc;
+    GetClientRect(m_hDlg, &rc);
+    return SizeOf(rc);
+}
+
+std::vector<StepSample> ScriptedDrag::Run(const std::vector<SIZE>& script)
+{
+    std::vector<StepSample> samples;
+    for (const SIZE& change : script)
+        samples.push_back(Step(change));
+    return samples;
+}
+
+StepSample ScriptedDrag::Step(SIZE change)
+{
+    const SIZE oldClient = ClientSize();
+    const SIZE expected = { m_initialClient.cx + change.cx, m_initialClient.cy + change.cy };
+    m_meter.BeginStep(expected);
+
+    const LONGLONG start = NowTicks();
+    const LONGLONG ownAtStart = m_meter.OwnTicks();
+    SetWindowPos(m_hDlg, NULL, 0, 0, m_initialWindow.cx + change.cx,
+                 m_initialWindow.cy + change.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const LONGLONG moved = NowTicks();
+    const LONGLONG ownAtMoved = m_meter.OwnTicks();
+    UpdateWindow(m_hDlg);
+    const LONGLONG painted = NowTicks();
+    const LONGLONG ownAtPainted = m_meter.OwnTicks();
+
+    StepSample sample;
+    const StepCounts& counts = m_meter.Counts();
+    sample.invalidated = m_meter.Invalidated().Count();
+    sample.erased = m_meter.Erased().Count();
+    sample.controls = counts.controlsInvalidated;
+    sample.controlBackgrounds = counts.nControlBackgrounds;
+    sample.sizeMicros = TicksToMicros(counts.sizeTicks);
+    sample.paintMicros = TicksToMicros(painted - moved - (ownAtPainted - ownAtMoved));
+    sample.stepMicros = TicksToMicros(painted - start - (ownAtPainted - ownAtStart));
+
+    std::vector<ControlShape> shapes = ReadControlShapes(m_hDlg, m_crBack, &m_shapes);
+    sample.lowerBound = RepaintLowerBound(m_shapes, shapes, oldClient, ClientSize(), &m_lowerBound);
+    sample.missed = m_lowerBound.CountNotIn(m_meter.Invalidated());
+    m_shapes.swap(shapes);
+
+    PumpAllButPaintAndTimers();
+    return sample;
+}
+
+StepSample ScriptedDrag::Settle()
+{
+    m_meter.BeginStep(ClientSize());
+    const DWORD until = GetTickCount() + 50;
+    MSG msg;
+    while (static_cast<LONG>(until - GetTickCount()) > 0) {
+        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(1);
+    }
+    UpdateWindow(m_hDlg);
+    StepSample sample;
+    const StepCounts& counts = m_meter.Counts();
+    sample.invalidated = m_meter.Invalidated().Count();
+    sample.erased = m_meter.Erased().Count();
+    sample.controls = counts.controlsInvalidated;
+    sample.controlBackgrounds = counts.nControlBackgrounds;
+    return sample;
+}

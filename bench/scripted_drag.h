@@ -1,0 +1,57 @@
+// A scripted drag of a dialog's frame: size steps through the real
+// SetWindowPos / WM_SIZE path, each followed by the paint it causes, with
+// the repaint of every step measured.
+#ifndef TENSILO_BENCH_SCRIPTED_DRAG_H
+#define TENSILO_BENCH_SCRIPTED_DRAG_H
+
+#include <windows.h>
+
+#include <vector>
+
+#include "bench/lower_bound.h"
+#include "bench/repaint_meter.h"
+
+// Client size changes from the dialog's initial size: out to reach in both
+// axes, back in along one axis and then the other to below the start, out
+// again, home. stepsPerLeg steps per leg.
+std::vector<SIZE> DragScript(SIZE reach, int stepsPerLeg);
+
+struct StepSample {
+    long invalidated = 0;       // dialog pixels in update regions
+    long erased = 0;            // dialog pixels filled by background erases
+    long controls = 0;          // control pixels in update regions
+    int controlBackgrounds = 0; // dialog erases made for controls' own paints
+    long lowerBound = 0;        // dialog pixels that had to change
+    long missed = 0;            // of those, pixels no update region held
+    double sizeMicros = 0;      // handling WM_SIZE
+    double paintMicros = 0;     // the paint that follows
+    double stepMicros = 0;      // the whole step, window system included
+};
+
+class ScriptedDrag {
+public:
+    ScriptedDrag(HWND hDlg, COLORREF crBack);
+
+    // Runs the script once; returns one sample per step.
+    std::vector<StepSample> Run(const std::vector<SIZE>& script);
+    // Lets a pending frame refresh timer fire and measures its paint.
+    StepSample Settle();
+
+private:
+    StepSample Step(SIZE change);
+    SIZE ClientSize() const;
+
+    HWND m_hDlg;
+    COLORREF m_crBack;
+    SIZE m_initialWindow;
+    SIZE m_initialClient;
+    RepaintMeter m_meter;
+    std::vector<ControlShape> m_shapes;
+    PixelMask m_lowerBound;
+};
+
+// Dispatches what is queued, but leaves paints and timers waiting, as a
+// fast drag does between size steps.
+void PumpAllButPaintAndTimers();
+
+#endif

@@ -1,0 +1,91 @@
+#include "bench/window_call_costs.h"
+
+#include <string.h>
+
+#include <functional>
+
+#include "bench/repaint_meter.h"
+#include "engine/rate_layout.h"
+
+namespace {
+
+const int kRepeats = 200;
+
+HWND FindControl(HWND hDlg, const char* pszClass, DWORD typeMask, DWORD type)
+{
+    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char szClass[32] = "";
+        GetClassNameA(h, szClass, sizeof(szClass));
+        if (strcmp(szClass, pszClass) == 0 && (GetWindowLongA(h, GWL_STYLE) & typeMask) == type)
+            return h;
+    }
+    return NULL;
+}
+
+RECT RectInParent(HWND hParent, HWND hCtrl)
+{
+    RECT rc;
+    GetWindowRect(hCtrl, &rc);
+    MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+CallCost Time(const char* pszCall, const std::function<void(int)>& call)
+{
+    const LONGLONG start = NowTicks();
+    for (int i = 0; i < kRepeats; ++i)
+        call(i);
+    return CallCost{ pszCall, TicksToMicros(NowTicks() - start) / kRepeats };
+}
+
+}  // namespace
+
+std::vector<CallCost> MeasureWindowCallCosts(HWND hDlg)
+{
+    std::vector<CallCost> costs;
+    HWND hButton = FindControl(hDlg, "Button", BS_TYPEMASK, BS_PUSHBUTTON);
+    HWND hGroup = FindControl(hDlg, "Button", BS_TYPEMASK, BS_GROUPBOX);
+    if (!hButton || !hGroup)
+        return costs;
+    const RECT rc = RectInParent(hDlg, hButton);
+    const int cx = rc.right - rc.left;
+    const int cy = rc.bottom - rc.top;
+
+    costs.push_back(Time("MoveWindow of a button, 1 px", [&](int i) {
+        MoveWindow(hButton, rc.left + (i & 1), rc.top, cx, cy, TRUE);
+    }));
+    costs.push_back(Time("DeferWindowPos batch of one button, 1 px", [&](int i) {
+        HDWP hBatch = BeginDeferWindowPos(1);
+        hBatch = DeferWindowPos(hBatch, hButton, NULL, rc.left + (i & 1), rc.top, cx, cy,
+                                SWP_NOZORDER | SWP_NOACTIVATE);
+        EndDeferWindowPos(hBatch);
+    }));
+    costs.push_back(Time("WM_SETREDRAW FALSE then TRUE", [&](int) {
+        SendMessageA(hButton, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(hButton, WM_SETREDRAW, TRUE, 0);
+    }));
+    ValidateRect(hDlg, NULL);
+    costs.push_back(Time("InvalidateRect of a strip in the dialog", [&](int i) {
+        const RECT strip = { (i * 7) % 600, (i * 13) % 400, (i * 7) % 600 + 3, (i * 13) % 400 + 20 };
+        InvalidateRect(hDlg, &strip, FALSE);
+    }));
+    ValidateRect(hDlg, NULL);
+    costs.push_back(Time("InvalidateRect of a whole control", [&](int) {
+        InvalidateRect(hButton, NULL, FALSE);
+    }));
+    ValidateRect(hButton, NULL);
+    costs.push_back(Time("child rectangle (GetWindowRect, ScreenToClient)", [&](int) {
+        RECT child;
+        CRateLayout::GetChildRect(hDlg, hButton, &child);
+    }));
+    costs.push_back(Time("CRateLayout::ClassifyControl", [&](int) {
+        CRateLayout::ClassifyControl(hButton);
+    }));
+    const RECT rcGroup = RectInParent(hDlg, hGroup);
+    costs.push_back(Time("CRateLayout::GetPartRects of a group box", [&](int) {
+        PartRects parts;
+        CRateLayout::GetPartRects(hGroup, &rcGroup, parts, CK_GROUPBOX);
+    }));
+    UpdateWindow(hDlg);
+    return costs;
+}
