@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "bench/bench_dialog.h"
@@ -37,7 +38,14 @@ const BenchCase kCases[] = {
     { "1,000 controls", 1000, { 720, 500 }, { 160, 120 }, 1, 0, 1 },
 };
 
+// Where the engine's area beyond the bound went, largest first.
+struct ExcessShare {
+    std::string control;
+    double share;
+};
+
 struct Medians {
+    std::vector<ExcessShare> excess;
     double invalidated, erased, controls, controlBackgrounds, lowerBound, missed;
     double sizeMicros, paintMicros, stepMicros;
     StepSample settle;
@@ -74,6 +82,34 @@ Medians Summarize(const std::vector<StepSample>& samples)
     return m;
 }
 
+std::string DescribeControl(HWND hCtrl)
+{
+    if (!hCtrl)
+        return "no control (window frame, exposed area)";
+    char szClass[32] = "";
+    GetClassNameA(hCtrl, szClass, sizeof(szClass));
+    char sz[96];
+    snprintf(sz, sizeof(sz), "%s %d (style 0x%02lX)", szClass, GetDlgCtrlID(hCtrl),
+             static_cast<unsigned long>(GetWindowLongA(hCtrl, GWL_STYLE) & 0x1F));
+    return sz;
+}
+
+std::vector<ExcessShare> ExcessShares(const ScriptedDrag& drag)
+{
+    long total = 0;
+    for (const auto& entry : drag.ExcessByControl())
+        total += entry.second;
+    std::vector<ExcessShare> shares;
+    for (const auto& entry : drag.ExcessByControl())
+        shares.push_back(ExcessShare{ DescribeControl(drag.ControlAt(entry.first)),
+                                      total ? double(entry.second) / total : 0 });
+    std::sort(shares.begin(), shares.end(),
+              [](const ExcessShare& a, const ExcessShare& b) { return a.share > b.share; });
+    if (shares.size() > 5)
+        shares.resize(5);
+    return shares;
+}
+
 // One dialog, one strategy: warm-up drags, then the recorded ones.
 Medians Measure(const BenchCase& benchCase, ResizeStrategy strategy)
 {
@@ -101,6 +137,7 @@ Medians Measure(const BenchCase& benchCase, ResizeStrategy strategy)
         const StepSample settle = result.settle;
         result = Summarize(samples);
         result.settle = settle;
+        result.excess = ExcessShares(drag);
     }
     dlg.DestroyWindow();
     return result;
@@ -140,6 +177,10 @@ void PrintCase(const BenchCase& benchCase, const std::map<ResizeStrategy, Median
     }
     printf("\nengine frame refresh after the drag: %ld px invalidated, %ld px erased\n",
            engine.settle.invalidated, engine.settle.erased);
+    printf("engine area beyond the bound, by control:");
+    for (const ExcessShare& share : engine.excess)
+        printf("  %s %.0f%%;", share.control.c_str(), 100 * share.share);
+    printf("\n");
 }
 
 void PrintWindowCallCosts()

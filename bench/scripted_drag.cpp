@@ -1,5 +1,7 @@
 #include "bench/scripted_drag.h"
 
+#include <algorithm>
+
 namespace {
 
 SIZE SizeOf(const RECT& rc)
@@ -101,10 +103,33 @@ StepSample ScriptedDrag::Step(SIZE change)
     std::vector<ControlShape> shapes = ReadControlShapes(m_hDlg, m_crBack, &m_shapes);
     sample.lowerBound = RepaintLowerBound(m_shapes, shapes, oldClient, ClientSize(), &m_lowerBound);
     sample.missed = m_lowerBound.CountNotIn(m_meter.Invalidated());
+    NoteExcess(m_meter.Invalidated(), m_lowerBound);
     m_shapes.swap(shapes);
 
     PumpAllButPaintAndTimers();
     return sample;
+}
+
+void ScriptedDrag::NoteExcess(const PixelMask& invalidated, const PixelMask& lowerBound)
+{
+    const int width = invalidated.Width();
+    const int height = invalidated.Height();
+    m_owner.assign(static_cast<size_t>(width) * height, -1);
+    for (size_t i = m_shapes.size(); i-- > 0;) {
+        const RECT& rc = m_shapes[i].rc;
+        for (int y = std::max<int>(rc.top - 1, 0); y < std::min<int>(rc.bottom + 1, height); ++y)
+            for (int x = std::max<int>(rc.left - 1, 0); x < std::min<int>(rc.right + 1, width); ++x)
+                m_owner[static_cast<size_t>(y) * width + x] = static_cast<int>(i);
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (invalidated.IsMarked(x, y) && !lowerBound.IsMarked(x, y))
+                ++m_excess[m_owner[static_cast<size_t>(y) * width + x]];
+}
+
+HWND ScriptedDrag::ControlAt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_shapes.size()) ? m_shapes[index].hCtrl : NULL;
 }
 
 StepSample ScriptedDrag::Settle()

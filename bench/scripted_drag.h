@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <vector>
 
 #include "bench/lower_bound.h"
@@ -37,9 +38,16 @@ public:
     // Lets a pending frame refresh timer fire and measures its paint.
     StepSample Settle();
 
+    // Invalidated pixels beyond the lower bound, summed over every step so
+    // far, by the control whose old place (widened by a pixel) holds them;
+    // index -1 collects the rest. Says where extra area goes.
+    const std::map<int, long>& ExcessByControl() const { return m_excess; }
+    HWND ControlAt(int index) const;
+
 private:
     StepSample Step(SIZE change);
     SIZE ClientSize() const;
+    void NoteExcess(const PixelMask& invalidated, const PixelMask& lowerBound);
 
     HWND m_hDlg;
     COLORREF m_crBack;
@@ -48,6 +56,8 @@ private:
     RepaintMeter m_meter;
     std::vector<ControlShape> m_shapes;
     PixelMask m_lowerBound;
+    std::map<int, long> m_excess;
+    std::vector<int> m_owner;   // per client pixel: index of the control there, or -1
 };
 
 // Dispatches what is queued, but leaves paints and timers waiting, as a
