@@ -9,7 +9,7 @@
 
 namespace {
 
-struct ControlKindSpec {
+struct SyntheticKind {
     const char* pszClass;
     DWORD style;
     const char* pszTextFormat;  // NULL: no text
@@ -17,7 +17,7 @@ struct ControlKindSpec {
 
 // A repeating mix close to a real form: mostly buttons and labels, some
 // group boxes, frames and etched lines, an occasional list view.
-const ControlKindSpec kControlMix[] = {
+const SyntheticKind kControlMix[] = {
     { "Button", BS_PUSHBUTTON, "B%d" },
     { "Static", SS_LEFT, "Label %d" },
     { "Button", BS_AUTOCHECKBOX, "C%d" },
@@ -94,7 +94,7 @@ void BenchDialog::AddSyntheticControls()
     const int cyCell = client.bottom / nRows;
     HFONT hFont = reinterpret_cast<HFONT>(SendMessageA(WM_GETFONT, 0, 0));
     for (int i = 0; i < m_nSyntheticControls; ++i) {
-        const ControlKindSpec& kind = kControlMix[i % kMixLength];
+        const SyntheticKind& kind = kControlMix[i % kMixLength];
         char szText[32] = "";
         if (kind.pszTextFormat)
             snprintf(szText, sizeof(szText), kind.pszTextFormat, i);
