@@ -16,11 +16,36 @@ bool IsOpaqueKind(int nKind)
     return nKind < CK_FRAME;
 }
 
+// The part of the client area that an erase on this context can reach, in
+// the parent's client coordinates. Themed controls erase their parent's
+// background under themselves, once per control and paint, so an erase often
+// reaches only a small piece of the client area.
+RECT ReachableClientArea(HWND hWnd, HDC hDC)
+{
+    RECT rcClient;
+    if (!GetClientRect(hWnd, &rcClient))
+        SetRectEmpty(&rcClient);
+    RECT rcClip;
+    switch (GetClipBox(hDC, &rcClip)) {
+    case NULLREGION:
+        SetRectEmpty(&rcClient);
+        break;
+    case SIMPLEREGION:
+    case COMPLEXREGION:
+        IntersectRect(&rcClient, &rcClient, &rcClip);
+        break;
+    default:
+        break;      // no clip to go by: the whole client area
+    }
+    return rcClient;
+}
+
 }  // namespace
 
 // The grip is shown or hidden first, so that its state now decides whether
 // its corner is left out of the fill. The regions are the engine's own; only
-// the brush is made per erase.
+// the brush is made per erase. Children outside the reachable area cannot
+// change what the fill paints, so they are not classified.
 BOOL CRateLayout::EraseBackground(HDC hDC)
 {
     if (!m_hWnd || !m_hRgnBack || !m_hRgnCtrl)
@@ -32,18 +57,18 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
         ShowWindow(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
     }
 
-    RECT rcClient;
-    if (!GetClientRect(m_hWnd, &rcClient))
-        SetRectEmpty(&rcClient);
-    SetRectRgn(m_hRgnBack, rcClient.left, rcClient.top, rcClient.right, rcClient.bottom);
+    const RECT rcFill = ReachableClientArea(m_hWnd, hDC);
+    if (IsRectEmpty(&rcFill))
+        return TRUE;
+    SetRectRgn(m_hRgnBack, rcFill.left, rcFill.top, rcFill.right, rcFill.bottom);
 
     for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(hChild) || !IsOpaqueKind(ClassifyControl(hChild)))
+        RECT rc, rcCommon;
+        if (!IsWindowVisible(hChild) || !GetChildRect(m_hWnd, hChild, &rc))
+            continue;   // hidden, or no defined place: left to the fill
+        if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(ClassifyControl(hChild)))
             continue;
-        RECT rc;
-        if (!GetChildRect(m_hWnd, hChild, &rc))
-            continue;   // no defined place: leave it to the fill
         SetRectRgn(m_hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
         CombineRgn(m_hRgnBack, m_hRgnBack, m_hRgnCtrl, RGN_DIFF);
     }
