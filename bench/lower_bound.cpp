@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "bench/pixel_buffer.h"
+#include "support/window_pixels.h"
 
 namespace {
 
@@ -26,20 +26,16 @@ std::vector<unsigned char> ReadInk(HWND hCtrl, const RECT& rc, COLORREF crBack)
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     std::vector<unsigned char> ink;
-    PixelBuffer canvas(width, height);
+    PixelImage canvas(width, height);
     if (!canvas.IsValid())
         return ink;
-    const RECT whole = { 0, 0, width, height };
-    HBRUSH hBack = CreateSolidBrush(crBack);
-    FillRect(canvas.DC(), &whole, hBack);
-    DeleteObject(hBack);
+    canvas.Fill(crBack);
     SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
     GdiFlush();
-    const DWORD back = PixelOf(crBack);
     ink.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ink[static_cast<size_t>(y) * width + x] = canvas.At(x, y) != back;
+            ink[static_cast<size_t>(y) * width + x] = canvas.PixelAt(x, y) != crBack;
     return ink;
 }
 

@@ -1,6 +1,6 @@
 #include "bench/repaint_meter.h"
 
-#include "bench/pixel_buffer.h"
+#include "support/window_pixels.h"
 
 namespace {
 
@@ -120,8 +120,8 @@ LRESULT RepaintMeter::MeasuredErase(HWND hWnd, WPARAM wParam, LPARAM lParam)
     }
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    PixelBuffer before(width, height);
-    PixelBuffer filled(width, height);
+    PixelImage before(width, height);
+    PixelImage filled(width, height);
     before.CopyFrom(hDC, box.left, box.top);
     FillRect(hDC, &box, m_hSentinel);
     filled.CopyFrom(hDC, box.left, box.top);
@@ -130,15 +130,14 @@ LRESULT RepaintMeter::MeasuredErase(HWND hWnd, WPARAM wParam, LPARAM lParam)
     const LRESULT result = CallOriginal(hWnd, WM_ERASEBKGND, wParam, lParam);
 
     start = NowTicks();
-    PixelBuffer after(width, height);
+    PixelImage after(width, height);
     after.CopyFrom(hDC, box.left, box.top);
-    const DWORD sentinel = PixelOf(kSentinel);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (filled.At(x, y) != sentinel)
+            if (filled.PixelAt(x, y) != kSentinel)
                 continue;
-            if (after.At(x, y) == sentinel)
-                after.Set(x, y, before.At(x, y));
+            if (after.PixelAt(x, y) == kSentinel)
+                after.SetPixelAt(x, y, before.PixelAt(x, y));
             else
                 m_erased.Mark(box.left + x, box.top + y);
         }

@@ -128,17 +128,40 @@ COLORREF PixelImage::PixelAt(int x, int y) const
     return FromPixel(m_pBits[static_cast<size_t>(y) * m_width + x]);
 }
 
-bool PixelImage::CaptureFrom(HWND hWnd, bool bWholeWindow)
+void PixelImage::SetPixelAt(int x, int y, COLORREF color)
+{
+    if (!m_pBits || x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    GdiFlush();
+    m_pBits[static_cast<size_t>(y) * m_width + x] =
+        (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+}
+
+bool PixelImage::CopyFrom(HDC hSource, int x, int y)
 {
     if (!m_pBits)
         return false;
+    const BOOL bCopied = BitBlt(m_hDC, 0, 0, m_width, m_height, hSource, x, y, SRCCOPY);
+    GdiFlush();
+    return bCopied != FALSE;
+}
+
+void PixelImage::CopyTo(HDC hTarget, int x, int y) const
+{
+    if (!m_pBits)
+        return;
+    GdiFlush();
+    BitBlt(hTarget, x, y, m_width, m_height, m_hDC, 0, 0, SRCCOPY);
+}
+
+bool PixelImage::CaptureFrom(HWND hWnd, bool bWholeWindow)
+{
     HDC hSource = bWholeWindow ? GetWindowDC(hWnd) : GetDC(hWnd);
     if (!hSource)
         return false;
-    const BOOL bCopied = BitBlt(m_hDC, 0, 0, m_width, m_height, hSource, 0, 0, SRCCOPY);
+    const bool bCopied = CopyFrom(hSource, 0, 0);
     ReleaseDC(hWnd, hSource);
-    GdiFlush();
-    return bCopied != FALSE;
+    return bCopied;
 }
 
 int PixelImage::CountDifferences(const PixelImage& other, POINT* pFirst) const

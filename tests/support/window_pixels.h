@@ -24,6 +24,13 @@ public:
     void FillRect(const RECT& rc, COLORREF color);
     // COLORREF (0x00BBGGRR) of a pixel; CLR_INVALID outside the image.
     COLORREF PixelAt(int x, int y) const;
+    // Ignored outside the image.
+    void SetPixelAt(int x, int y, COLORREF color);
+
+    // Copies the image's size from (x, y) of hSource, or back to (x, y) of
+    // hTarget within its clipping.
+    bool CopyFrom(HDC hSource, int x, int y);
+    void CopyTo(HDC hTarget, int x, int y) const;
 
     // Copies the window's client area (bWholeWindow: caption and frame too)
     // as it is on screen; the window must be visible and uncovered.
