@@ -5,7 +5,7 @@
 #include <stdio.h>
 
 #include "demo/resource.h"
-#include "support/demo_layout_rules.h"
+#include "demo/layout_rules.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "demo/about_dlg.h"
+#include "demo/layout_rules.h"
 #include "demo/resource.h"
 #include "platform/startup.h"
 
@@ -86,7 +87,7 @@ BOOL CDemoDlg::OnInitDialog()
 void CDemoDlg::ApplyRules()
 {
     if (m_bRate)
-        SetControlRule(0, NULL);    // every control scales with the client area
+        ApplyProportionalRule(*this);
     else
         ApplyLayoutScript();
 }
@@ -95,18 +96,7 @@ void CDemoDlg::ApplyRules()
 // replaces every control's rates.
 void CDemoDlg::ApplyLayoutScript()
 {
-    SetControlRule(IDC_RATE, "0.0");
-    SetControlRule(IDC_BKCOLOR, "X");
-    SetControlRule(IDC_ETCHED_LINE, "SX");
-    SetControlRule(IDC_DEMO_LIST, "SXY");
-    SetControlRule(IDC_GROUP_CHECKS, "X+SY");
-    DistributeRange(IDC_CHECK1, IDC_CHECK3, 0.0, 1.0, 0, "X");
-    SetControlRule(IDC_GROUP_RADIOS, "X+SY");
-    DistributeRange(IDC_RADIO1, IDC_RADIO3, 0.0, 0.0, 0, "X");
-    SetControlRule(IDC_ETCHED_FRAME, "SX+Y");
-    DistributeRange(IDC_BUTTON1, IDC_BUTTON3, 0.0, 1.0, 1, "Y");
-    DistributeRange(IDC_BUTTON4, IDC_BUTTON6, 0.333, 0.0, 1, "Y");
-    SetRangeRule(IDOK, IDCANCEL, "XY");
+    ApplyDemoRuleTable(*this);
 }
 
 void CDemoDlg::FillDemoList()

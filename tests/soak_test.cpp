@@ -7,7 +7,7 @@
 #include <commctrl.h>
 
 #include "dialog/rate_layout_dlg.h"
-#include "support/demo_layout_rules.h"
+#include "demo/layout_rules.h"
 #include "support/gdi_object_count.h"
 #include "support/memory_dialog_template.h"
 

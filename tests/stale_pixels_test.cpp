@@ -10,7 +10,7 @@
 
 #include "demo/resource.h"
 #include "dialog/rate_layout_dlg.h"
-#include "support/demo_layout_rules.h"
+#include "demo/layout_rules.h"
 #include "support/window_pixels.h"
 
 namespace {

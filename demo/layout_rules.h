@@ -1,6 +1,7 @@
-// The demo main dialog's two rule sets, for dialogs built from its template.
-#ifndef TENSILO_TESTS_SUPPORT_DEMO_LAYOUT_RULES_H
-#define TENSILO_TESTS_SUPPORT_DEMO_LAYOUT_RULES_H
+// The demo main dialog's two rule sets, for any dialog built from its
+// template (the tests and the benchmark use them too).
+#ifndef TENSILO_DEMO_LAYOUT_RULES_H
+#define TENSILO_DEMO_LAYOUT_RULES_H
 
 #include "dialog/rate_layout_dlg.h"
 

@@ -1,4 +1,4 @@
-#include "support/demo_layout_rules.h"
+#include "demo/layout_rules.h"
 
 #include "demo/resource.h"
 
