@@ -104,6 +104,11 @@ private:
     COLORREF m_crBack;
     HRGN m_hRgnBack;
     HRGN m_hRgnCtrl;
+    // The strips a resize pass uncovers, invalidated together at its end:
+    // every invalidation of the parent also visits all of its children, so
+    // one per strip would make a pass quadratic in the number of controls.
+    HRGN m_hRgnStrips;
+    bool m_bCollectStrips;
 };
 
 #endif

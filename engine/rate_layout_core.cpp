@@ -43,7 +43,9 @@ CRateLayout::CRateLayout()
       m_nGripMode(SW_SHOWDEFAULT),
       m_crBack(s_crDefaultBack),
       m_hRgnBack(NULL),
-      m_hRgnCtrl(NULL)
+      m_hRgnCtrl(NULL),
+      m_hRgnStrips(NULL),
+      m_bCollectStrips(false)
 {
     SetRectEmpty(&m_rcInitial);
 }
@@ -60,6 +62,8 @@ CRateLayout::~CRateLayout()
         DeleteObject(m_hRgnBack);
     if (m_hRgnCtrl)
         DeleteObject(m_hRgnCtrl);
+    if (m_hRgnStrips)
+        DeleteObject(m_hRgnStrips);
 }
 
 void CRateLayout::Attach(HWND hWnd)
@@ -68,6 +72,7 @@ void CRateLayout::Attach(HWND hWnd)
     GetClientRect(hWnd, &m_rcInitial);
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
+    m_hRgnStrips = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
 }
 
@@ -193,6 +198,9 @@ BOOL CRateLayout::Resize()
     const double dy = (static_cast<double>(rc.bottom) - rc.top)
                     - (static_cast<double>(m_rcInitial.bottom) - m_rcInitial.top);
 
+    m_bCollectStrips = m_hRgnStrips && m_hRgnCtrl;
+    if (m_bCollectStrips)
+        SetRectRgn(m_hRgnStrips, 0, 0, 0, 0);
     for (ControlAnchor* p = m_pHead; p; p = p->pNext) {
         RECT cur;
         if (!GetChildRect(m_hWnd, p->hCtrl, &cur))
@@ -213,6 +221,12 @@ BOOL CRateLayout::Resize()
             SendMessageA(p->hCtrl, WM_SETREDRAW, TRUE, 0);
             RepaintAfterMove(p->hCtrl, &cur, &nr);
         }
+    }
+    if (m_bCollectStrips) {
+        m_bCollectStrips = false;
+        RECT rcStrips;
+        if (GetRgnBox(m_hRgnStrips, &rcStrips) != NULLREGION)
+            InvalidateRgn(m_hWnd, m_hRgnStrips, TRUE);
     }
     return TRUE;
 }

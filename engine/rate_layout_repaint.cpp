@@ -136,13 +136,21 @@ void CRateLayout::GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 // The strips are invalidated for erasing: a dialog paints nothing of its own,
 // so only the background erase can paint over what the control left there.
 // The erase is clipped to the update region and leaves the opaque controls
-// out, so it touches exactly these strips.
+// out, so it touches exactly these strips. Inside a resize pass they are
+// collected and invalidated at its end.
 void CRateLayout::InvalidateUncovered(const RECT* pOld, const RECT* pNew) const
 {
     RECT strips[MAX_UNCOVERED_STRIPS];
     const int nStrips = UncoveredStrips(*pOld, *pNew, strips);
-    for (int i = 0; i < nStrips; ++i)
-        InvalidateRect(m_hWnd, &strips[i], TRUE);
+    for (int i = 0; i < nStrips; ++i) {
+        const RECT& rc = strips[i];
+        if (!m_bCollectStrips) {
+            InvalidateRect(m_hWnd, &rc, TRUE);
+            continue;
+        }
+        SetRectRgn(m_hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
+        CombineRgn(m_hRgnStrips, m_hRgnStrips, m_hRgnCtrl, RGN_OR);
+    }
 }
 
 // The part arrays live on the stack: the resize pass allocates nothing.
