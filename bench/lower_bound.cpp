@@ -1,18 +1,11 @@
 #include "bench/lower_bound.h"
+#include "bench/child_rect.h"
 
 #include <string.h>
 
 #include "support/window_pixels.h"
 
 namespace {
-
-RECT RectInParent(HWND hParent, HWND hCtrl)
-{
-    RECT rc;
-    GetWindowRect(hCtrl, &rc);
-    MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
 
 bool SameSize(const RECT& a, const RECT& b)
 {
@@ -78,7 +71,7 @@ std::vector<ControlShape> ReadControlShapes(HWND hDlg, COLORREF crBack,
     for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT), ++i) {
         ControlShape shape;
         shape.hCtrl = h;
-        shape.rc = RectInParent(hDlg, h);
+        shape.rc = ChildRect(hDlg, h);
         shape.bVisible = IsWindowVisible(h) != FALSE;
         shape.bSeeThrough = IsSeeThroughControl(h);
         if (shape.bSeeThrough) {

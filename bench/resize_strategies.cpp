@@ -1,14 +1,7 @@
 #include "bench/resize_strategies.h"
+#include "bench/child_rect.h"
 
 namespace {
-
-RECT RectInParent(HWND hParent, HWND hCtrl)
-{
-    RECT rc;
-    GetWindowRect(hCtrl, &rc);
-    MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
 
 // Each edge moves by its rate times the client size change, truncated
 // toward zero as the engine does, so that every strategy aims at the same
@@ -33,7 +26,7 @@ void PlanMoves(HWND hDlg, const CRateLayout& layout, std::vector<PlannedMove>& m
     const int dy = (client.bottom - client.top) - (initial.bottom - initial.top);
     for (const ControlAnchor* p = layout.GetFirstAnchor(); p; p = p->pNext) {
         const RECT target = PlacedByAnchor(*p, dx, dy);
-        const RECT current = RectInParent(hDlg, p->hCtrl);
+        const RECT current = ChildRect(hDlg, p->hCtrl);
         if (!EqualRect(&target, &current))
             moves.push_back(PlannedMove{ p->hCtrl, target });
     }
@@ -71,7 +64,7 @@ void InvalidateAroundVisibleControls(HWND hDlg)
     for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
         if (!IsWindowVisible(h))
             continue;
-        const RECT rc = RectInParent(hDlg, h);
+        const RECT rc = ChildRect(hDlg, h);
         SetRectRgn(hControl, rc.left, rc.top, rc.right, rc.bottom);
         CombineRgn(hBackground, hBackground, hControl, RGN_DIFF);
     }
@@ -130,7 +123,7 @@ void EraseAroundControls(HWND hDlg, HDC hDC, COLORREF crBack)
     for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
         if (!IsWindowVisible(h))
             continue;
-        const RECT rc = RectInParent(hDlg, h);
+        const RECT rc = ChildRect(hDlg, h);
         ExcludeClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
     }
     RECT client;

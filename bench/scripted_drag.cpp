@@ -90,12 +90,8 @@ StepSample ScriptedDrag::Step(SIZE change)
     const LONGLONG painted = NowTicks();
     const LONGLONG ownAtPainted = m_meter.OwnTicks();
 
-    StepSample sample;
+    StepSample sample = CountedSample();
     const StepCounts& counts = m_meter.Counts();
-    sample.invalidated = m_meter.Invalidated().Count();
-    sample.erased = m_meter.Erased().Count();
-    sample.controls = counts.controlsInvalidated;
-    sample.controlBackgrounds = counts.nControlBackgrounds;
     sample.sizeMicros = TicksToMicros(counts.sizeTicks);
     sample.paintMicros = TicksToMicros(painted - moved - (ownAtPainted - ownAtMoved));
     sample.stepMicros = TicksToMicros(painted - start - (ownAtPainted - ownAtStart));
@@ -145,6 +141,11 @@ StepSample ScriptedDrag::Settle()
         Sleep(1);
     }
     UpdateWindow(m_hDlg);
+    return CountedSample();
+}
+
+StepSample ScriptedDrag::CountedSample() const
+{
     StepSample sample;
     const StepCounts& counts = m_meter.Counts();
     sample.invalidated = m_meter.Invalidated().Count();

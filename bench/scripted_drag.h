@@ -46,6 +46,8 @@ public:
 
 private:
     StepSample Step(SIZE change);
+    // The meter's pixel and control counts of the step just measured.
+    StepSample CountedSample() const;
     SIZE ClientSize() const;
     void NoteExcess(const PixelMask& invalidated, const PixelMask& lowerBound);
 

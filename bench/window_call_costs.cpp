@@ -1,4 +1,5 @@
 #include "bench/window_call_costs.h"
+#include "bench/child_rect.h"
 
 #include <string.h>
 
@@ -22,14 +23,6 @@ HWND FindControl(HWND hDlg, const char* pszClass, DWORD typeMask, DWORD type)
     return NULL;
 }
 
-RECT RectInParent(HWND hParent, HWND hCtrl)
-{
-    RECT rc;
-    GetWindowRect(hCtrl, &rc);
-    MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
-
 CallCost Time(const char* pszCall, const std::function<void(int)>& call)
 {
     const LONGLONG start = NowTicks();
@@ -47,7 +40,7 @@ std::vector<CallCost> MeasureWindowCallCosts(HWND hDlg)
     HWND hGroup = FindControl(hDlg, "Button", BS_TYPEMASK, BS_GROUPBOX);
     if (!hButton || !hGroup)
         return costs;
-    const RECT rc = RectInParent(hDlg, hButton);
+    const RECT rc = ChildRect(hDlg, hButton);
     const int cx = rc.right - rc.left;
     const int cy = rc.bottom - rc.top;
 
@@ -81,7 +74,7 @@ std::vector<CallCost> MeasureWindowCallCosts(HWND hDlg)
     costs.push_back(Time("CRateLayout::ClassifyControl", [&](int) {
         CRateLayout::ClassifyControl(hButton);
     }));
-    const RECT rcGroup = RectInParent(hDlg, hGroup);
+    const RECT rcGroup = ChildRect(hDlg, hGroup);
     costs.push_back(Time("CRateLayout::GetPartRects of a group box", [&](int) {
         PartRects parts;
         CRateLayout::GetPartRects(hGroup, &rcGroup, parts, CK_GROUPBOX);
