@@ -1,5 +1,6 @@
 #include "dialog/rate_layout_dlg.h"
 
+#include "dialog/min_track_size.h"
 #include "dialog/placement_record.h"
 #include "platform/startup.h"
 
@@ -27,7 +28,10 @@ CRateLayoutDlg::CRateLayoutDlg(UINT nIDTemplate, CWnd* pParentWnd, LPCSTR pszSec
       m_pszSection(pszSection),
       m_pszEntry(pszEntry),
       m_bFirstShow(TRUE),
-      m_bPaintBack(TRUE)
+      m_bPaintBack(TRUE),
+      m_sizeMinTrack(),
+      m_bMinTrackTemplate(FALSE),
+      m_sizeTemplate()
 {
 }
 
@@ -36,12 +40,33 @@ CRateLayoutDlg::CRateLayoutDlg(LPCSTR pszSection, LPCSTR pszEntry)
       m_pszSection(pszSection),
       m_pszEntry(pszEntry),
       m_bFirstShow(TRUE),
-      m_bPaintBack(TRUE)
+      m_bPaintBack(TRUE),
+      m_sizeMinTrack(),
+      m_bMinTrackTemplate(FALSE),
+      m_sizeTemplate()
 {
 }
 
 CRateLayoutDlg::~CRateLayoutDlg()
 {
+}
+
+// ---- Minimum track size --------------------------------------------------
+
+void CRateLayoutDlg::SetMinTrackSize(SIZE sizeMin)
+{
+    m_sizeMinTrack = sizeMin;
+    m_bMinTrackTemplate = FALSE;
+}
+
+void CRateLayoutDlg::SetMinTrackSizeToTemplate()
+{
+    m_bMinTrackTemplate = TRUE;
+}
+
+SIZE CRateLayoutDlg::GetMinTrackSize() const
+{
+    return m_bMinTrackTemplate ? m_sizeTemplate : m_sizeMinTrack;
 }
 
 // ---- Message handlers ----------------------------------------------------
@@ -54,6 +79,7 @@ BEGIN_MESSAGE_MAP(CRateLayoutDlg, CDialog)
     ON_WM_TIMER()
     ON_WM_DESTROY()
     ON_WM_NCHITTEST()
+    ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
 // A dialog gets WM_CREATE before its template's controls exist, so the
@@ -63,6 +89,11 @@ int CRateLayoutDlg::OnCreate(LPCREATESTRUCT)
     if (Default() == -1)
         return -1;
     m_layout.Attach(m_hWnd);
+    RECT rcWindow;
+    if (::GetWindowRect(m_hWnd, &rcWindow)) {
+        m_sizeTemplate.cx = rcWindow.right - rcWindow.left;
+        m_sizeTemplate.cy = rcWindow.bottom - rcWindow.top;
+    }
     return 0;
 }
 
@@ -117,6 +148,14 @@ LRESULT CRateLayoutDlg::OnNcHitTest(CPoint)
     return hit == HTCLIENT ? HTCAPTION : hit;
 }
 
+// The window system keeps every size change at or above the minimum: drags,
+// SetWindowPos and the restore of a placement alike.
+void CRateLayoutDlg::OnGetMinMaxInfo(MINMAXINFO* pMMI)
+{
+    Default();
+    RaiseMinTrackSize(pMMI, GetMinTrackSize());
+}
+
 // ---- Placement in the profile --------------------------------------------
 
 // A value that is not a placement record is treated as no value at all. A
@@ -137,6 +176,8 @@ void CRateLayoutDlg::RestorePlacement()
     if (!bValid)
         return;
 
+    // The normal rectangle is also what a maximized dialog is restored to.
+    wp.rcNormalPosition = GrowToMinSize(wp.rcNormalPosition, GetMinTrackSize());
     wp.showCmd = RestoredShowCommand(wp.showCmd, wp.flags);
     if (wp.showCmd == SW_SHOWMAXIMIZED)
         m_bPaintBack = FALSE;

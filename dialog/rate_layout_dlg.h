@@ -18,14 +18,33 @@ public:
     virtual ~CRateLayoutDlg();
 
     // ---- Rules: stored now, applied at the next resize pass -----------
-    // Flag 0 tells the engine that the rule argument is text.
-    void SetControlRule(int nID, const char* pszRule)
-        { m_layout.SetControlRule(nID, pszRule, 0); }
-    void SetRangeRule(int nFirstID, int nLastID, const char* pszRule)
-        { m_layout.SetRangeRule(nFirstID, nLastID, pszRule, 0); }
-    void DistributeRange(int nFirstID, int nLastID, double span, double gap,
+    // TRUE when at least one control took the rule; FALSE for an id that
+    // names no control, and before the dialog's window exists. Id 0 means
+    // every control (SetControlRule) or the first or last one (ranges).
+    BOOL SetControlRule(int nID, const char* pszRule)
+        { return m_layout.SetControlRule(nID, pszRule); }
+    BOOL SetControlRule(int nID, const RateSet& rates)
+        { return m_layout.SetControlRule(nID, rates); }
+    BOOL SetRangeRule(int nFirstID, int nLastID, const char* pszRule)
+        { return m_layout.SetRangeRule(nFirstID, nLastID, pszRule); }
+    BOOL SetRangeRule(int nFirstID, int nLastID, const RateSet& rates)
+        { return m_layout.SetRangeRule(nFirstID, nLastID, rates); }
+    BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
                          int horizontal, const char* pszRule)
-        { m_layout.DistributeRange(nFirstID, nLastID, span, gap, horizontal, pszRule); }
+        { return m_layout.DistributeRange(nFirstID, nLastID, span, gap, horizontal, pszRule); }
+    BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
+                         int horizontal, const RateSet& rates)
+        { return m_layout.DistributeRange(nFirstID, nLastID, span, gap, horizontal, rates); }
+
+    // ---- Minimum track size: none unless asked for --------------------
+    // The smallest window size (pixels, frame included) that dragging and a
+    // restored placement may give the dialog; {0, 0} sets none.
+    void SetMinTrackSize(SIZE sizeMin);
+    // The window size the template gives the dialog when it is created.
+    void SetMinTrackSizeToTemplate();
+    // The minimum in force; {0, 0} when none is (or the template's size is
+    // asked for and the window does not exist yet).
+    SIZE GetMinTrackSize() const;
 
 protected:
     // ---- Message handlers, in map order --------------------------------
@@ -36,12 +55,16 @@ protected:
     void OnTimer(UINT_PTR nIDEvent);
     void OnDestroy();
     LRESULT OnNcHitTest(CPoint point);
+    void OnGetMinMaxInfo(MINMAXINFO* pMMI);
 
     CRateLayout m_layout;
     LPCSTR m_pszSection;
     LPCSTR m_pszEntry;
     BOOL m_bFirstShow;      // the stored placement is applied at the first show only
     BOOL m_bPaintBack;      // FALSE: skip the next erase (set by a maximized restore)
+    SIZE m_sizeMinTrack;    // asked for by SetMinTrackSize
+    BOOL m_bMinTrackTemplate;
+    SIZE m_sizeTemplate;    // the window size at creation
 
     DECLARE_MESSAGE_MAP()
 

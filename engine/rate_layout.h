@@ -76,10 +76,23 @@ public:
     static void SplitTerm(const char* pszTerm, CString& keyword, double& factor);
 
     // ---- Rule placement -----------------------------------------------
+    // Id 0 means every control (SetControlRule) or the first or last control
+    // of the parent (ranges). The untyped entries read the rule as a RateSet
+    // when nFlag is 1, else as expression text.
     void SetControlRule(int nID, const void* pRule, int nFlag);
     void SetRangeRule(int nFirstID, int nLastID, const void* pRule, int nFlag);
-    void DistributeRange(int nFirstID, int nLastID, double span, double gap,
+    // Typed entries: TRUE when at least one control took the rule, FALSE for
+    // an id that names no control and before Attach.
+    BOOL SetControlRule(int nID, const char* pszRule);
+    BOOL SetControlRule(int nID, const RateSet& rates);
+    BOOL SetRangeRule(int nFirstID, int nLastID, const char* pszRule);
+    BOOL SetRangeRule(int nFirstID, int nLastID, const RateSet& rates);
+    // Every control grows by span of the axis change; each end margin is gap
+    // times the spacing between neighbours. The rule gives the other axis.
+    BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
                          int horizontal, const char* pszExpr);
+    BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
+                         int horizontal, const RateSet& rates);
     void NormalizeRange(int& nFirstID, int& nLastID) const;
     int CountRange(int nFirstID, int nLastID) const;
 

@@ -69,66 +69,152 @@ private:
     HWND m_hLast;
 };
 
+// A rule as an operation received it: expression text, or rates given
+// directly (the untyped entries may pass a null RateSet, which anchors nothing).
+struct Rule {
+    bool bRates;
+    const char* pszExpr;
+    const RateSet* pRates;
+};
+
+Rule TextRule(const char* pszExpr)
+{
+    return { false, pszExpr, NULL };
+}
+
+Rule RatesRule(const RateSet* pRates)
+{
+    return { true, NULL, pRates };
+}
+
+Rule UntypedRule(const void* pRule, int nFlag)
+{
+    return nFlag == 1 ? RatesRule(static_cast<const RateSet*>(pRule))
+                      : TextRule(static_cast<const char*>(pRule));
+}
+
+// The rates a control takes from a rule; false when the rule has none. Text
+// gives rates even when the parse stops at a bad keyword: the terms before
+// it have their effect, every other rate is 0.0.
+bool RatesFor(const CRateLayout& layout, const Rule& rule, HWND hCtrl, RateSet* pRates)
+{
+    if (rule.bRates) {
+        if (!rule.pRates)
+            return false;
+        *pRates = *rule.pRates;
+        return true;
+    }
+    RateSet rates = { 0.0, 0.0, 0.0, 0.0 };
+    layout.ParseExpression(rule.pszExpr, hCtrl, &rates);
+    *pRates = rates;
+    return true;
+}
+
+// Each of the operations below returns the number of controls anchored.
+
+int RuleToControl(CRateLayout& layout, int nID, const Rule& rule)
+{
+    HWND hParent = layout.GetParentWindow();
+    if (nID == 0) {
+        int n = 0;
+        for (HWND h = FirstRuleChild(hParent); h; h = NextRuleChild(h))
+            if (h != layout.GetSizeGrip())
+                n += RuleToControl(layout, GetDlgCtrlID(h), rule);
+        return n;
+    }
+
+    HWND hCtrl = hParent ? GetDlgItem(hParent, nID) : NULL;
+    RateSet rates;
+    if (!hCtrl || !RatesFor(layout, rule, hCtrl, &rates))
+        return 0;
+    return layout.SetAnchor(hCtrl, &rates) ? 1 : 0;
+}
+
+int RuleToRange(CRateLayout& layout, int nFirstID, int nLastID, const Rule& rule)
+{
+    layout.NormalizeRange(nFirstID, nLastID);
+    RangeWalk walk(layout.GetParentWindow(), nFirstID, nLastID);
+    int n = 0;
+    while (HWND hChild = walk.Next())
+        n += RuleToControl(layout, GetDlgCtrlID(hChild), rule);
+    return n;
+}
+
+int DistributeRule(CRateLayout& layout, int nFirstID, int nLastID, double span, double gap,
+                   int horizontal, const Rule& rule)
+{
+    layout.NormalizeRange(nFirstID, nLastID);
+    const int nCount = layout.CountRange(nFirstID, nLastID);
+    if (nCount == 0)
+        return 0;
+    const Distribution distribution = MakeDistribution(nCount, span, gap);
+
+    RangeWalk walk(layout.GetParentWindow(), nFirstID, nLastID);
+    int i = 0, n = 0;
+    while (HWND hChild = walk.Next()) {
+        RateSet rates;
+        if (RatesFor(layout, rule, hChild, &rates)) {
+            const double nearRate = NearRate(distribution, i);
+            const double farRate = FarRate(distribution, i, span);
+            if (horizontal) {
+                rates.rateLeft = nearRate;
+                rates.rateRight = farRate;
+            } else {
+                rates.rateTop = nearRate;
+                rates.rateBottom = farRate;
+            }
+            if (layout.SetAnchor(hChild, &rates))
+                ++n;
+        }
+        ++i;
+    }
+    return n;
+}
+
 }  // namespace
 
 void CRateLayout::SetControlRule(int nID, const void* pRule, int nFlag)
 {
-    if (nID == 0) {
-        for (HWND h = FirstRuleChild(m_hWnd); h; h = NextRuleChild(h))
-            if (h != m_hGrip)
-                SetControlRule(GetDlgCtrlID(h), pRule, nFlag);
-        return;
-    }
+    RuleToControl(*this, nID, UntypedRule(pRule, nFlag));
+}
 
-    HWND hCtrl = m_hWnd ? GetDlgItem(m_hWnd, nID) : NULL;
-    if (!hCtrl)
-        return;
-    if (nFlag == 1) {
-        if (pRule)
-            SetAnchor(hCtrl, static_cast<const RateSet*>(pRule));
-        return;
-    }
-    // Anchored even when the parse stops at a bad keyword: the terms before
-    // it have their effect, every other rate is 0.0.
-    RateSet rates = { 0.0, 0.0, 0.0, 0.0 };
-    ParseExpression(static_cast<const char*>(pRule), hCtrl, &rates);
-    SetAnchor(hCtrl, &rates);
+BOOL CRateLayout::SetControlRule(int nID, const char* pszRule)
+{
+    return RuleToControl(*this, nID, TextRule(pszRule)) > 0;
+}
+
+BOOL CRateLayout::SetControlRule(int nID, const RateSet& rates)
+{
+    return RuleToControl(*this, nID, RatesRule(&rates)) > 0;
 }
 
 void CRateLayout::SetRangeRule(int nFirstID, int nLastID, const void* pRule, int nFlag)
 {
-    NormalizeRange(nFirstID, nLastID);
-    RangeWalk walk(m_hWnd, nFirstID, nLastID);
-    while (HWND hChild = walk.Next())
-        SetControlRule(GetDlgCtrlID(hChild), pRule, nFlag);
+    RuleToRange(*this, nFirstID, nLastID, UntypedRule(pRule, nFlag));
 }
 
-void CRateLayout::DistributeRange(int nFirstID, int nLastID, double span, double gap,
+BOOL CRateLayout::SetRangeRule(int nFirstID, int nLastID, const char* pszRule)
+{
+    return RuleToRange(*this, nFirstID, nLastID, TextRule(pszRule)) > 0;
+}
+
+BOOL CRateLayout::SetRangeRule(int nFirstID, int nLastID, const RateSet& rates)
+{
+    return RuleToRange(*this, nFirstID, nLastID, RatesRule(&rates)) > 0;
+}
+
+BOOL CRateLayout::DistributeRange(int nFirstID, int nLastID, double span, double gap,
                                   int horizontal, const char* pszExpr)
 {
-    NormalizeRange(nFirstID, nLastID);
-    const int n = CountRange(nFirstID, nLastID);
-    if (n == 0)
-        return;
-    const Distribution distribution = MakeDistribution(n, span, gap);
+    return DistributeRule(*this, nFirstID, nLastID, span, gap, horizontal,
+                          TextRule(pszExpr)) > 0;
+}
 
-    RangeWalk walk(m_hWnd, nFirstID, nLastID);
-    int i = 0;
-    while (HWND hChild = walk.Next()) {
-        RateSet rates = { 0.0, 0.0, 0.0, 0.0 };
-        ParseExpression(pszExpr, hChild, &rates);
-        const double nearRate = NearRate(distribution, i);
-        const double farRate = FarRate(distribution, i, span);
-        if (horizontal) {
-            rates.rateLeft = nearRate;
-            rates.rateRight = farRate;
-        } else {
-            rates.rateTop = nearRate;
-            rates.rateBottom = farRate;
-        }
-        SetAnchor(hChild, &rates);
-        ++i;
-    }
+BOOL CRateLayout::DistributeRange(int nFirstID, int nLastID, double span, double gap,
+                                  int horizontal, const RateSet& rates)
+{
+    return DistributeRule(*this, nFirstID, nLastID, span, gap, horizontal,
+                          RatesRule(&rates)) > 0;
 }
 
 // Puts the ends in z-order; 0 stands for the first or the last child.

@@ -4,6 +4,7 @@
 // the caption hit test and the rule forwarders.
 #include <gtest/gtest.h>
 
+#include "dialog/min_track_size.h"
 #include "dialog/placement_record.h"
 #include "dialog/rate_layout_dlg.h"
 #include "support/engine_fixture.h"
@@ -727,5 +728,243 @@ TEST(FrameRules, ForwardersStoreWhatTheEngineStoresForRuleText)
     viaFrame.DestroyWindow();
     direct.DestroyWindow();
 }
+
+// The typed forwarders report whether a control took the rule, also before
+// the window exists and after it is gone.
+TEST(FrameRules, TypedForwardersReportWhetherAControlTookTheRule)
+{
+    const RateSet rates = { 0.5, 0.5, 0.25, 0.25 };
+    CFrameProbe dlg(NULL, NULL);
+    EXPECT_FALSE(dlg.SetControlRule(IDC_PRESS, "X"));
+    EXPECT_FALSE(dlg.SetControlRule(0, rates));
+    EXPECT_FALSE(dlg.SetRangeRule(0, 0, "X"));
+    EXPECT_FALSE(dlg.DistributeRange(0, 0, 0.0, 1.0, 1, "Y"));
+
+    CreateHidden(dlg);
+    EXPECT_TRUE(dlg.SetControlRule(IDC_PRESS, "X"));
+    EXPECT_TRUE(dlg.SetControlRule(IDC_CHECK, rates));
+    EXPECT_TRUE(dlg.SetControlRule(IDC_LIST, NULL));          // null text: scales
+    EXPECT_FALSE(dlg.SetControlRule(4711, "X"));
+    EXPECT_FALSE(dlg.SetControlRule(4711, rates));
+    EXPECT_TRUE(dlg.SetRangeRule(IDC_GROUP, IDC_FRAME, rates));
+    EXPECT_FALSE(dlg.SetRangeRule(4711, 4712, "SY"));
+    EXPECT_TRUE(dlg.DistributeRange(IDC_FRAME, IDC_GROUP, 0.0, 1.0, 1, rates));
+    EXPECT_FALSE(dlg.DistributeRange(4711, 4712, 0.0, 1.0, 1, "Y"));
+
+    const ControlAnchor* pCheck = dlg.Layout().FindAnchor(dlg.Item(IDC_CHECK));
+    ASSERT_TRUE(pCheck);
+    EXPECT_EQ(0, memcmp(&rates, &pCheck->rates, sizeof rates));
+    const ControlAnchor* pFrame = dlg.Layout().FindAnchor(dlg.Item(IDC_FRAME));
+    ASSERT_TRUE(pFrame);
+    EXPECT_EQ(0.75, pFrame->rates.rateLeft);
+    EXPECT_EQ(0.25, pFrame->rates.rateTop);
+
+    dlg.DestroyWindow();
+    EXPECT_FALSE(dlg.SetControlRule(IDC_PRESS, "X"));
+}
+
+// ---- Minimum track size --------------------------------------------------
+
+TEST(MinTrackSize, GrowToMinSizeMovesTheFarEdges)
+{
+    struct Case {
+        RECT rc;
+        SIZE sizeMin;
+        RECT grown;
+    };
+    const Case cases[] = {
+        { MakeRect(10, 20, 110, 70), { 300, 200 }, MakeRect(10, 20, 310, 220) },
+        { MakeRect(10, 20, 410, 370), { 300, 200 }, MakeRect(10, 20, 410, 370) },
+        { MakeRect(10, 20, 110, 370), { 300, 200 }, MakeRect(10, 20, 310, 370) },
+        { MakeRect(-50, -40, -20, -30), { 100, 100 }, MakeRect(-50, -40, 50, 60) },
+        { MakeRect(10, 20, 110, 70), { 0, 0 }, MakeRect(10, 20, 110, 70) },
+        { MakeRect(10, 20, 110, 70), { -5, 90 }, MakeRect(10, 20, 110, 110) },
+        // At the largest coordinate the near edges give way.
+        { MakeRect(0x7FFFFFF0, 0x7FFFFFA0, 0x7FFFFFFF, 0x7FFFFFB0), { 300, 200 },
+          MakeRect(0x7FFFFFFF - 300, 0x7FFFFFFF - 200, 0x7FFFFFFF, 0x7FFFFFFF) },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.grown, GrowToMinSize(c.rc, c.sizeMin)) << DescribeRect(c.rc);
+}
+
+MINMAXINFO AskMinMaxInfo(HWND hWnd, POINT ptMinTrack)
+{
+    MINMAXINFO info = {};
+    info.ptMinTrackSize = ptMinTrack;
+    info.ptMaxTrackSize = { 3000, 3000 };
+    SendMessageA(hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return info;
+}
+
+SIZE WindowSizeOf(HWND hWnd)
+{
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    return { rc.right - rc.left, rc.bottom - rc.top };
+}
+
+TEST(MinTrackSize, MinMaxInfoIsRaisedOnlyWhenAsked)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    const SIZE sizeTemplate = WindowSizeOf(dlg.m_hWnd);
+    EXPECT_EQ(0, dlg.GetMinTrackSize().cx);
+
+    MINMAXINFO info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+    EXPECT_EQ(12, info.ptMinTrackSize.x) << "off by default";
+    EXPECT_EQ(34, info.ptMinTrackSize.y);
+
+    dlg.SetMinTrackSize({ 250, 20 });
+    info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+    EXPECT_EQ(250, info.ptMinTrackSize.x);
+    EXPECT_EQ(34, info.ptMinTrackSize.y) << "the system's own minimum stays where larger";
+
+    dlg.SetMinTrackSizeToTemplate();
+    info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+    EXPECT_EQ(sizeTemplate.cx, info.ptMinTrackSize.x);
+    EXPECT_EQ(sizeTemplate.cy, info.ptMinTrackSize.y);
+    EXPECT_EQ(3000, info.ptMaxTrackSize.x);
+
+    dlg.SetMinTrackSize({ 0, 0 });
+    info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+    EXPECT_EQ(12, info.ptMinTrackSize.x);
+    dlg.DestroyWindow();
+}
+
+enum MinMode { MIN_NONE, MIN_EXPLICIT, MIN_TEMPLATE };
+
+struct MinCase {
+    const char* pszName;
+    MinMode mode;
+};
+
+void PrintTo(const MinCase& c, std::ostream* os) { *os << c.pszName; }
+
+// What the dialog's minimum is to be in a case, for a template of that size.
+SIZE ExpectedMinimum(MinMode mode, SIZE sizeTemplate)
+{
+    if (mode == MIN_EXPLICIT)
+        return { sizeTemplate.cx - 60, sizeTemplate.cy - 40 };
+    return mode == MIN_TEMPLATE ? sizeTemplate : SIZE{ 0, 0 };
+}
+
+void ApplyMinimum(CFrameProbe& dlg, MinMode mode, SIZE sizeTemplate)
+{
+    if (mode == MIN_EXPLICIT)
+        dlg.SetMinTrackSize(ExpectedMinimum(mode, sizeTemplate));
+    else if (mode == MIN_TEMPLATE)
+        dlg.SetMinTrackSizeToTemplate();
+}
+
+SIZE TemplateWindowSize()
+{
+    CFrameProbe probe(NULL, NULL);
+    probe.Create(IDD_FRAME);
+    const SIZE size = WindowSizeOf(probe.m_hWnd);
+    probe.DestroyWindow();
+    return size;
+}
+
+class MinTrackDragTest : public testing::TestWithParam<MinCase> {};
+
+// A real drag of the bottom-right corner far inwards, through the window
+// system's sizing loop.
+TEST_P(MinTrackDragTest, DragStopsAtTheMinimum)
+{
+    const SIZE sizeTemplate = TemplateWindowSize();
+    CFrameProbe dlg(NULL, NULL);
+    ApplyMinimum(dlg, GetParam().mode, sizeTemplate);
+    CreateHidden(dlg);
+    SetWindowPos(dlg.m_hWnd, HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE);
+    Show(dlg);
+    SetForegroundWindow(dlg.m_hWnd);
+    PumpMessages();
+
+    RECT rc;
+    GetWindowRect(dlg.m_hWnd, &rc);
+    const POINT ptCorner = { rc.right - 3, rc.bottom - 3 };
+    ASSERT_EQ(HTBOTTOMRIGHT, HitTest(dlg.m_hWnd, ptCorner));
+    const POINT ptEnd = { rc.left + 40, rc.top + 30 };
+    // Every event carries its position: the cursor may not have caught up
+    // with a SetCursorPos yet.
+    const POINT path[] = { ptCorner, ptCorner, ptEnd, ptEnd };
+    const DWORD buttons[] = { 0, MOUSEEVENTF_LEFTDOWN, 0, MOUSEEVENTF_LEFTUP };
+    INPUT input[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        input[i].type = INPUT_MOUSE;
+        input[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
+        input[i].mi.dx = (path[i].x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+        input[i].mi.dy = (path[i].y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+    }
+    MessageRecorder recorder(dlg.m_hWnd);
+    ASSERT_EQ(4u, SendInput(4, input, sizeof(INPUT)));
+    PumpMessages();
+    ASSERT_EQ(1, recorder.Count(WM_ENTERSIZEMOVE)) << "the press starts a sizing loop";
+
+    const SIZE sizeAfter = WindowSizeOf(dlg.m_hWnd);
+    const SIZE sizeMin = ExpectedMinimum(GetParam().mode, sizeTemplate);
+    if (GetParam().mode == MIN_NONE) {
+        EXPECT_LT(sizeAfter.cx, sizeTemplate.cx - 60) << "the drag shrinks the dialog";
+        EXPECT_LT(sizeAfter.cy, sizeTemplate.cy - 40);
+    } else {
+        EXPECT_EQ(sizeMin.cx, sizeAfter.cx);
+        EXPECT_EQ(sizeMin.cy, sizeAfter.cy);
+    }
+    dlg.DestroyWindow();
+}
+
+const MinCase kMinCases[] = { { "None", MIN_NONE }, { "Explicit", MIN_EXPLICIT },
+                              { "Template", MIN_TEMPLATE } };
+
+INSTANTIATE_TEST_SUITE_P(Modes, MinTrackDragTest, testing::ValuesIn(kMinCases),
+                         [](const testing::TestParamInfo<MinCase>& info)
+                         { return info.param.pszName; });
+
+struct MinRestoreCase {
+    const char* pszName;
+    MinMode mode;
+    UINT showCmd;
+};
+
+void PrintTo(const MinRestoreCase& c, std::ostream* os) { *os << c.pszName; }
+
+class MinTrackRestoreTest : public testing::TestWithParam<MinRestoreCase> {};
+
+// A stored placement smaller than the minimum comes back at the minimum, in
+// the normal rectangle that a maximized dialog is restored to as well.
+TEST_P(MinTrackRestoreTest, StoredPlacementIsGrownToTheMinimum)
+{
+    const MinRestoreCase& c = GetParam();
+    const SIZE sizeTemplate = TemplateWindowSize();
+    const RECT rcSmall = MakeRect(70, 60, 70 + 120, 60 + 90);
+    ASSERT_LT(120, sizeTemplate.cx - 60);
+    ScopedSection section;
+    Store(section, MakeRecord(c.showCmd, 0, rcSmall));
+    CFrameProbe dlg(section.Name(), kEntry);
+    ApplyMinimum(dlg, c.mode, sizeTemplate);
+    CreateHidden(dlg);
+    Show(dlg);
+
+    WINDOWPLACEMENT wp = PlacementOf(dlg.m_hWnd);
+    EXPECT_EQ(c.showCmd, wp.showCmd);
+    const SIZE sizeMin = ExpectedMinimum(c.mode, sizeTemplate);
+    const RECT rcExpected = c.mode == MIN_NONE ? rcSmall : GrowToMinSize(rcSmall, sizeMin);
+    EXPECT_EQ(rcExpected, wp.rcNormalPosition);
+    if (c.showCmd == SW_SHOWMAXIMIZED) {
+        ShowWindow(dlg.m_hWnd, SW_RESTORE);
+        PumpMessages();
+    }
+    const SIZE sizeNormal = WindowSizeOf(dlg.m_hWnd);
+    EXPECT_EQ(rcExpected.right - rcExpected.left, sizeNormal.cx);
+    EXPECT_EQ(rcExpected.bottom - rcExpected.top, sizeNormal.cy);
+    dlg.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MinTrackRestoreTest, testing::Values(
+    MinRestoreCase{ "NoneNormal", MIN_NONE, SW_SHOWNORMAL },
+    MinRestoreCase{ "ExplicitNormal", MIN_EXPLICIT, SW_SHOWNORMAL },
+    MinRestoreCase{ "TemplateNormal", MIN_TEMPLATE, SW_SHOWNORMAL },
+    MinRestoreCase{ "TemplateMaximized", MIN_TEMPLATE, SW_SHOWMAXIMIZED }),
+    [](const testing::TestParamInfo<MinRestoreCase>& info) { return info.param.pszName; });
 
 }  // namespace

@@ -449,6 +449,95 @@ TEST_F(DuplicateIds, DistributionAnchorsEveryWindow)
     EXPECT_EQ((Rates{ { 1.0, 1.0, 1, 1 } }), AsArray(m_engine.FindAnchor(m_hC)->rates));
 }
 
+// ---- Typed rule calls -------------------------------------------------
+
+// Typed calls report whether a control took the rule, and store what the
+// untyped entries store.
+TEST(TypedRules, ReportWhetherAControlTookTheRule)
+{
+    const RateSet rates = { 0.125, -2.5, 3.0, 0.75 };
+    struct Case {
+        const char* pszName;
+        BOOL (*typed)(CRateLayout&, const RateSet&);
+        void (*untyped)(CRateLayout&, const RateSet&);
+        BOOL expected;
+    };
+    const Case cases[] = {
+        { "one control, text",
+          [](CRateLayout& e, const RateSet&) { return e.SetControlRule(105, "SX+Y"); },
+          [](CRateLayout& e, const RateSet&) { e.SetControlRule(105, "SX+Y", 0); }, TRUE },
+        { "one control, rates",
+          [](CRateLayout& e, const RateSet& r) { return e.SetControlRule(103, r); },
+          [](CRateLayout& e, const RateSet& r) { e.SetControlRule(103, &r, 1); }, TRUE },
+        { "one control, null text scales",
+          [](CRateLayout& e, const RateSet&) { return e.SetControlRule(106, NULL); },
+          [](CRateLayout& e, const RateSet&) { e.SetControlRule(106, NULL, 0); }, TRUE },
+        { "literal 0 is null text",
+          [](CRateLayout& e, const RateSet&) { return e.SetControlRule(106, 0); },
+          [](CRateLayout& e, const RateSet&) { e.SetControlRule(106, NULL, 0); }, TRUE },
+        { "every control",
+          [](CRateLayout& e, const RateSet&) { return e.SetControlRule(0, "R"); },
+          [](CRateLayout& e, const RateSet&) { e.SetControlRule(0, "R", 0); }, TRUE },
+        { "every control, rates",
+          [](CRateLayout& e, const RateSet& r) { return e.SetControlRule(0, r); },
+          [](CRateLayout& e, const RateSet& r) { e.SetControlRule(0, &r, 1); }, TRUE },
+        { "id naming no control",
+          [](CRateLayout& e, const RateSet&) { return e.SetControlRule(999, "X"); },
+          [](CRateLayout& e, const RateSet&) { e.SetControlRule(999, "X", 0); }, FALSE },
+        { "id naming no control, rates",
+          [](CRateLayout& e, const RateSet& r) { return e.SetControlRule(-5, r); },
+          [](CRateLayout& e, const RateSet& r) { e.SetControlRule(-5, &r, 1); }, FALSE },
+        { "range",
+          [](CRateLayout& e, const RateSet&) { return e.SetRangeRule(104, 102, "SY"); },
+          [](CRateLayout& e, const RateSet&) { e.SetRangeRule(104, 102, "SY", 0); }, TRUE },
+        { "range to the bottom, rates",
+          [](CRateLayout& e, const RateSet& r) { return e.SetRangeRule(105, 999, r); },
+          [](CRateLayout& e, const RateSet& r) { e.SetRangeRule(105, 999, &r, 1); }, TRUE },
+        { "range whose ends name no control",
+          [](CRateLayout& e, const RateSet& r) { return e.SetRangeRule(999, 998, r); },
+          [](CRateLayout& e, const RateSet& r) { e.SetRangeRule(999, 998, &r, 1); }, FALSE },
+        { "distribution",
+          [](CRateLayout& e, const RateSet&) { return e.DistributeRange(103, 101, 0.0, 1.0, 0, "X"); },
+          [](CRateLayout& e, const RateSet&) { e.DistributeRange(103, 101, 0.0, 1.0, 0, "X"); },
+          TRUE },
+        { "distribution naming no control",
+          [](CRateLayout& e, const RateSet&) { return e.DistributeRange(999, 998, 0.0, 1.0, 1, "Y"); },
+          [](CRateLayout& e, const RateSet&) { e.DistributeRange(999, 998, 0.0, 1.0, 1, "Y"); },
+          FALSE },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MessageBoxWatcher boxes;
+        RuleWindows typed, untyped;
+        EXPECT_EQ(c.expected, c.typed(typed.Engine(), rates));
+        c.untyped(untyped.Engine(), rates);
+        ASSERT_EQ(untyped.AnchoredIds(), typed.AnchoredIds());
+        EXPECT_EQ(c.expected == TRUE, !typed.AnchoredIds().empty());
+        for (int nID : kAllIds)
+            EXPECT_EQ(untyped.RatesOf(nID), typed.RatesOf(nID)) << nID;
+        EXPECT_EQ(0, boxes.Count());
+    }
+}
+
+// The distributed axis is computed, the other one comes from the rates.
+TEST_F(Rules, DistributionWithRatesKeepsTheOtherAxis)
+{
+    const RateSet rates = { 9, 9, 0.5, 0.25 };
+    EXPECT_TRUE(m_w.Engine().DistributeRange(104, 106, 0.0, 1.0, 1, rates));
+    EXPECT_EQ((Rates{ { 0.25, 0.25, 0.5, 0.25 } }), m_w.RatesOf(104));
+    EXPECT_EQ((Rates{ { 0.5, 0.5, 0.5, 0.25 } }), m_w.RatesOf(105));
+    EXPECT_EQ((Rates{ { 0.75, 0.75, 0.5, 0.25 } }), m_w.RatesOf(106));
+}
+
+// A bad keyword is reported by its warning; the control is anchored all the
+// same, so it took the rule.
+TEST_F(Rules, TypedCallWithABadKeywordStillAnchors)
+{
+    EXPECT_TRUE(m_w.Engine().SetControlRule(101, "X+Q"));
+    EXPECT_EQ(std::vector<std::string>{ Warning("Q") }, m_boxes.Texts());
+    EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(101));
+}
+
 TEST(RulesWithoutParent, DoNothing)
 {
     TestParentWindow parent(400, 300);
@@ -459,6 +548,12 @@ TEST(RulesWithoutParent, DoNothing)
     engine.SetControlRule(101, "X", 0);
     engine.SetRangeRule(0, 0, "X", 0);
     engine.DistributeRange(0, 0, 0.0, 1.0, 1, "Y");
+    EXPECT_FALSE(engine.SetControlRule(0, "X"));
+    EXPECT_FALSE(engine.SetControlRule(101, rates));
+    EXPECT_FALSE(engine.SetRangeRule(0, 0, "X"));
+    EXPECT_FALSE(engine.SetRangeRule(0, 0, rates));
+    EXPECT_FALSE(engine.DistributeRange(0, 0, 0.0, 1.0, 1, "Y"));
+    EXPECT_FALSE(engine.DistributeRange(0, 0, 0.0, 1.0, 1, rates));
     EXPECT_EQ(0, engine.CountRange(0, 0));
     EXPECT_EQ(nullptr, engine.GetFirstAnchor());
 }

@@ -8,6 +8,10 @@
 //   TensiloDriver about               open the About box from the system menu
 //   TensiloDriver close-about         close the About box with its button
 //   TensiloDriver close               end the main dialog with OK
+//   TensiloDriver area dialog|windows activate the main dialog and print its
+//                                     rectangle, or print the rectangle
+//                                     around all of Tensilo's windows, as
+//                                     WxH+X+Y (for cropping a screenshot)
 #include "demo/remote/tensilo_remote.h"
 
 #include <cstdio>
@@ -31,6 +35,43 @@ HWND MainDialog()
         ::Sleep(50);
     } while (::GetTickCount() - start < kWaitMs);
     return NULL;
+}
+
+RECT UnionOfWindows(HWND hMain)
+{
+    RECT rcAll;
+    ::GetWindowRect(hMain, &rcAll);
+    for (const wchar_t* pszCaption : { remote::kMainCaption, remote::kAboutCaption }) {
+        for (HWND hWnd : remote::FindDialogs(0, pszCaption)) {
+            RECT rc;
+            ::GetWindowRect(hWnd, &rc);
+            ::UnionRect(&rcAll, &rcAll, &rc);
+        }
+    }
+    return rcAll;
+}
+
+// The part of the desktop to picture, clipped to the desktop.
+int PrintArea(HWND hMain, const std::string& what)
+{
+    RECT rc;
+    if (what == "dialog") {
+        // The dialog may be the foreground window and still have its caption
+        // drawn inactive (its desktop lost the X focus): activating it anew,
+        // from another window, has it drawn active.
+        ::SetForegroundWindow(::GetDesktopWindow());
+        remote::Sync(hMain);
+        ::SetForegroundWindow(hMain);
+        remote::Sync(hMain);
+        ::GetWindowRect(hMain, &rc);
+    } else {
+        rc = UnionOfWindows(hMain);
+    }
+    RECT rcDesktop;
+    ::GetWindowRect(::GetDesktopWindow(), &rcDesktop);
+    ::IntersectRect(&rc, &rc, &rcDesktop);
+    std::printf("%ldx%ld+%ld+%ld\n", rc.right - rc.left, rc.bottom - rc.top, rc.left, rc.top);
+    return 0;
 }
 
 int Fail(const char* pszWhat)
@@ -80,6 +121,8 @@ int RunStep(int argc, char** argv)
         ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
         return remote::WaitUntilHidden(hAbout, kWaitMs) ? 0 : Fail("About box stays");
     }
+    if (step == "area" && argc == 3)
+        return PrintArea(hMain, argv[2]);
     if (step == "close") {
         ::PostMessageW(hMain, WM_COMMAND, IDOK, 0);
         return 0;

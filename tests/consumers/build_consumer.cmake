@@ -1,0 +1,35 @@
+# Configures and builds a project that uses Tensilo from outside its tree,
+# from scratch, with the toolchain of Tensilo's own build. With PREFIX set,
+# first installs Tensilo's build tree (BUILD_DIR) there.
+#
+#   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DTOOLCHAIN_FILE=... -DBUILD_TYPE=...
+#         -DGENERATOR=... [-DBUILD_DIR=... -DPREFIX=...] [-DTENSILO_SOURCE_DIR=...]
+#         [-DEXAMPLE_DIR=...] -P build_consumer.cmake
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${result}): ${command}")
+  endif()
+endfunction()
+
+set(configure_args -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+if(TOOLCHAIN_FILE)
+  list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+endif()
+
+if(PREFIX)
+  file(REMOVE_RECURSE ${PREFIX})
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+  list(APPEND configure_args -DCMAKE_PREFIX_PATH=${PREFIX})
+endif()
+foreach(var TENSILO_SOURCE_DIR EXAMPLE_DIR)
+  if(${var})
+    list(APPEND configure_args -D${var}=${${var}})
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${BINARY_DIR})
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} ${configure_args})
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+run(${CMAKE_COMMAND} --build ${BINARY_DIR} -j ${cores})

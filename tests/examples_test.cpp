@@ -1,0 +1,131 @@
+// The example program as each kind of project builds it: in this tree, from
+// the installed package (find_package) and from Tensilo's sources
+// (add_subdirectory). Each one must start on a bare system (no DLL beside
+// it), lay its controls out by its rules, stop shrinking at its template
+// size, and keep its placement in its profile when it closes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "demo/remote/tensilo_remote.h"
+#include "support/engine_fixture.h"
+
+namespace remote = tensilo_remote;
+
+namespace {
+
+// From examples/framework_dialog/resource.h.
+const int IDC_FIND = 1002, IDC_RESULTS = 1003, IDC_MATCH_CASE = 1004, IDC_WRAP_AROUND = 1006;
+const wchar_t kCaption[] = L"Search";
+const char kProfileRoot[] = "Software\\Tensilo Examples";
+
+struct ExampleBuild {
+    const char* pszName;
+    const char* pszExe;
+};
+
+void PrintTo(const ExampleBuild& b, std::ostream* os) { *os << b.pszName; }
+
+// The profile key of the program: the registry key its InitInstance sets,
+// then the executable's name.
+std::string ProfileKey(const std::string& exe)
+{
+    std::string name = exe.substr(exe.find_last_of("/\\") + 1);
+    return std::string(kProfileRoot) + "\\" + name.substr(0, name.rfind('.'));
+}
+
+void DeleteKeyTree(HKEY hRoot, const std::string& path)
+{
+    HKEY hKey;
+    if (RegOpenKeyExA(hRoot, path.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return;
+    char szSub[256];
+    DWORD nSub = sizeof szSub;
+    while (RegEnumKeyExA(hKey, 0, szSub, &nSub, NULL, NULL, NULL, NULL) == ERROR_SUCCESS) {
+        DeleteKeyTree(hKey, szSub);
+        nSub = sizeof szSub;
+    }
+    RegCloseKey(hKey);
+    RegDeleteKeyA(hRoot, path.c_str());
+}
+
+DWORD StoredPlacementBytes(const std::string& exe)
+{
+    const std::string key = ProfileKey(exe) + "\\Placement";
+    HKEY hKey;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return 0;
+    DWORD type = 0, nBytes = 0;
+    if (RegQueryValueExA(hKey, "SearchDialog", NULL, &type, NULL, &nBytes) != ERROR_SUCCESS ||
+        type != REG_BINARY)
+        nBytes = 0;
+    RegCloseKey(hKey);
+    return nBytes;
+}
+
+SIZE WindowSize(HWND hWnd)
+{
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    return { rc.right - rc.left, rc.bottom - rc.top };
+}
+
+RECT Offset(RECT rc, int dxLeft, int dxRight, int dyTop, int dyBottom)
+{
+    return { rc.left + dxLeft, rc.top + dyTop, rc.right + dxRight, rc.bottom + dyBottom };
+}
+
+class ExampleProgram : public testing::TestWithParam<ExampleBuild> {};
+
+TEST_P(ExampleProgram, RunsLaysOutByItsRulesAndStopsAtTemplateSize)
+{
+    const std::string exe = GetParam().pszExe;
+    DeleteKeyTree(HKEY_CURRENT_USER, ProfileKey(exe));
+    remote::Process process(exe);
+    ASSERT_TRUE(process.Started()) << exe;
+    HWND hDlg = remote::WaitForDialog(process.Id(), kCaption, 20000);
+    if (!hDlg) {
+        DWORD code = 0;
+        // 0xC0000135: a DLL the program needs is not on the system.
+        if (process.WaitForExit(0, &code))
+            FAIL() << exe << " ended at once with exit code " << code;
+        FAIL() << "no dialog from " << exe;
+    }
+    remote::Sync(hDlg);
+    const SIZE sizeTemplate = WindowSize(hDlg);
+    const RECT rcList = remote::ControlRect(hDlg, IDC_RESULTS);
+    const RECT rcFind = remote::ControlRect(hDlg, IDC_FIND);
+    const RECT rcOk = remote::ControlRect(hDlg, IDOK);
+    const RECT rcFirstOption = remote::ControlRect(hDlg, IDC_MATCH_CASE);
+    const RECT rcLastOption = remote::ControlRect(hDlg, IDC_WRAP_AROUND);
+
+    remote::ResizeClientBy(hDlg, 80, 40);
+    EXPECT_EQ(Offset(rcList, 0, 80, 0, 40), remote::ControlRect(hDlg, IDC_RESULTS));
+    EXPECT_EQ(Offset(rcFind, 80, 80, 0, 0), remote::ControlRect(hDlg, IDC_FIND));
+    EXPECT_EQ(Offset(rcOk, 80, 80, 40, 40), remote::ControlRect(hDlg, IDOK));
+    // Three options spread with one spacing at each end: a quarter, three
+    // quarters of the width change.
+    EXPECT_EQ(Offset(rcFirstOption, 20, 20, 40, 40), remote::ControlRect(hDlg, IDC_MATCH_CASE));
+    EXPECT_EQ(Offset(rcLastOption, 60, 60, 40, 40), remote::ControlRect(hDlg, IDC_WRAP_AROUND));
+
+    SetWindowPos(hDlg, NULL, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    remote::Sync(hDlg);
+    const SIZE sizeShrunk = WindowSize(hDlg);
+    EXPECT_EQ(sizeTemplate.cx, sizeShrunk.cx);
+    EXPECT_EQ(sizeTemplate.cy, sizeShrunk.cy);
+    EXPECT_EQ(rcList, remote::ControlRect(hDlg, IDC_RESULTS));
+
+    PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(process.WaitForExit(20000, &code));
+    EXPECT_EQ(0u, code);
+    EXPECT_EQ(44u, StoredPlacementBytes(exe));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ExampleProgram, testing::Values(
+    ExampleBuild{ "InTree", IN_TREE_EXE },
+    ExampleBuild{ "FindPackage", FIND_PACKAGE_EXE },
+    ExampleBuild{ "AddSubdirectory", ADD_SUBDIRECTORY_EXE }),
+    [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The README quotes the example programs whole: every file of every folder
+// under examples/ appears in it as a code block right below a line that
+// names the file in backticks, and the block is the file, byte for byte.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string WindowsPath(const std::string& relative)
+{
+    std::string path = std::string("Z:") + TENSILO_SOURCE_DIR + "/" + relative;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+// The text with line ends as LF, or empty when the file cannot be read.
+std::string ReadText(const std::string& relative, bool* pRead = NULL)
+{
+    std::ifstream in(WindowsPath(relative).c_str(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (pRead)
+        *pRead = static_cast<bool>(in);
+    std::string result;
+    for (char c : text.str())
+        if (c != '\r')
+            result += c;
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Quoted files: a line "`examples/...`" and then a fenced block.
+std::map<std::string, std::string> QuotedFiles(const std::string& readme)
+{
+    std::map<std::string, std::string> quoted;
+    const std::vector<std::string> lines = Lines(readme);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& label = lines[i];
+        if (!StartsWith(label, "`examples/") || label.size() < 3 || label.back() != '`' ||
+            !StartsWith(lines[i + 1], "```"))
+            continue;
+        std::string block;
+        size_t j = i + 2;
+        for (; j < lines.size() && !StartsWith(lines[j], "```"); ++j)
+            block += lines[j] + "\n";
+        quoted[label.substr(1, label.size() - 2)] = block;
+        i = j;
+    }
+    return quoted;
+}
+
+std::vector<std::string> Entries(const std::string& relativeDir, bool bDirectories)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA fd;
+    HANDLE hFind = FindFirstFileA((WindowsPath(relativeDir) + "\\*").c_str(), &fd);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const bool bDirectory = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        const std::string name = fd.cFileName;
+        if (bDirectory == bDirectories && name != "." && name != "..")
+            names.push_back(relativeDir + "/" + name);
+    } while (FindNextFileA(hFind, &fd));
+    FindClose(hFind);
+    return names;
+}
+
+TEST(ReadmeExamples, EveryExampleFileIsQuotedAsItIs)
+{
+    bool bRead = false;
+    const std::map<std::string, std::string> quoted = QuotedFiles(ReadText("README.md", &bRead));
+    ASSERT_TRUE(bRead);
+    const std::vector<std::string> examples = Entries("examples", true);
+    ASSERT_FALSE(examples.empty());
+
+    size_t nFiles = 0;
+    for (const std::string& dir : examples) {
+        for (const std::string& file : Entries(dir, false)) {
+            ++nFiles;
+            const auto it = quoted.find(file);
+            if (it == quoted.end()) {
+                ADD_FAILURE() << file << " is not quoted in the README";
+                continue;
+            }
+            EXPECT_EQ(ReadText(file), it->second) << file << " differs from its README quote";
+        }
+    }
+    EXPECT_EQ(nFiles, quoted.size()) << "the README quotes a file that examples/ does not have";
+}
+
+}  // namespace
