@@ -29,7 +29,7 @@ bool DecodePlacementRecord(const BYTE* pData, UINT nBytes, WINDOWPLACEMENT* pwp)
 UINT RestoredShowCommand(UINT showCmd, UINT flags)
 {
     if (showCmd == SW_SHOWMINIMIZED)
-        showCmd = flags + 1;
+        showCmd = (flags & WPF_RESTORETOMAXIMIZED) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     if (showCmd == SW_SHOWNORMAL || showCmd == SW_SHOWMAXIMIZED)
         return showCmd;
     return SW_SHOWNORMAL;

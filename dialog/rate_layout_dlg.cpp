@@ -119,22 +119,20 @@ LRESULT CRateLayoutDlg::OnNcHitTest(CPoint)
 
 // ---- Placement in the profile --------------------------------------------
 
-// A value that is not a placement record is treated as no value at all. A
-// normal rectangle that lies off every monitor needs no care here: the window
+// A value that is not a placement record is treated as no value at all; one
+// of another size is not even read, so a huge value costs nothing. A normal
+// rectangle that lies off every monitor needs no care here: the window
 // system moves it back onto the nearest one.
 void CRateLayoutDlg::RestorePlacement()
 {
     CWinApp* pApp = AfxGetApp();
     if (!m_pszSection || !m_pszEntry || !pApp)
         return;
-    LPBYTE pData = NULL;
-    UINT nBytes = 0;
-    if (!pApp->GetProfileBinary(m_pszSection, m_pszEntry, &pData, &nBytes))
+    BYTE record[PLACEMENT_RECORD_BYTES];
+    if (!pApp->GetProfileBinaryOfSize(m_pszSection, m_pszEntry, record, sizeof record))
         return;
     WINDOWPLACEMENT wp;
-    const bool bValid = DecodePlacementRecord(pData, nBytes, &wp);
-    delete[] pData;
-    if (!bValid)
+    if (!DecodePlacementRecord(record, sizeof record, &wp))
         return;
 
     wp.showCmd = RestoredShowCommand(wp.showCmd, wp.flags);

@@ -71,6 +71,44 @@ std::vector<CString> SplitTerms(const CString& expr)
     }
 }
 
+TermReader::TermReader(const char* pszExpr)
+    : m_p(pszExpr ? pszExpr : ""), m_bDone(false), m_bTrailByte(false)
+{
+}
+
+// Spaces are skipped and letters upper-cased exactly as NormalizeExpression
+// does on the whole text: a trail byte is never upper-cased, and a "+" ends
+// a term even where it stands as a trail byte, as the byte-wise split does.
+bool TermReader::Next(CString& term)
+{
+    if (m_bDone)
+        return false;
+    term.Empty();
+    for (;; ++m_p) {
+        const unsigned char c = static_cast<unsigned char>(*m_p);
+        if (c == '\0') {
+            m_bDone = true;
+            return true;
+        }
+        if (c == ' ')
+            continue;
+        const bool bTrail = m_bTrailByte;
+        m_bTrailByte = false;
+        if (c == '+') {
+            ++m_p;
+            return true;
+        }
+        if (bTrail) {
+            term += static_cast<char>(c);
+        } else if (IsDBCSLeadByte(c)) {
+            m_bTrailByte = true;
+            term += static_cast<char>(c);
+        } else {
+            term += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+    }
+}
+
 void SplitKeywordAndFactor(const char* pszTerm, CString& keyword, double& factor)
 {
     const char* term = pszTerm ? pszTerm : "";

@@ -75,6 +75,28 @@ BOOL CWinApp::GetProfileBinary(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE* ppDat
     return ok;
 }
 
+BOOL CWinApp::GetProfileBinaryOfSize(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE pData,
+                                     UINT nBytes)
+{
+    if (!pData)
+        return FALSE;
+    HKEY hKey = OpenSectionKey(pszSection, false);
+    if (!hKey)
+        return FALSE;
+    // Without a buffer the query returns type and size only: the registry
+    // hands over no data, whatever the value holds.
+    DWORD type = 0, size = 0;
+    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, NULL, &size);
+    BOOL ok = FALSE;
+    if (rc == ERROR_SUCCESS && type == REG_BINARY && size == nBytes) {
+        DWORD read = nBytes;
+        rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, pData, &read);
+        ok = rc == ERROR_SUCCESS && type == REG_BINARY && read == nBytes;
+    }
+    ::RegCloseKey(hKey);
+    return ok;
+}
+
 BOOL CWinApp::WriteProfileBinary(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE pData, UINT nBytes)
 {
     if (!pszEntry || (!pData && nBytes))
