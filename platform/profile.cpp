@@ -23,9 +23,16 @@ UINT CWinApp::GetProfileIntA(LPCSTR pszSection, LPCSTR pszEntry, int nDefault)
     HKEY hKey = OpenSectionKey(pszSection, false);
     if (!hKey)
         return static_cast<UINT>(nDefault);
-    DWORD value = 0, type = 0, size = sizeof value;
-    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type,
-                                 reinterpret_cast<LPBYTE>(&value), &size);
+    // Type and size first: a read into the four-byte buffer would still have
+    // the registry hand over the whole of a larger value.
+    DWORD value = 0, type = 0, size = 0;
+    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, NULL, &size);
+    if (rc == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value) {
+        rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, reinterpret_cast<LPBYTE>(&value),
+                                &size);
+    } else {
+        rc = ERROR_INVALID_DATA;
+    }
     ::RegCloseKey(hKey);
     if (rc != ERROR_SUCCESS || type != REG_DWORD || size != sizeof value)
         return static_cast<UINT>(nDefault);
