@@ -21,4 +21,11 @@ bool DecodePlacementRecord(const BYTE* pData, UINT nBytes, WINDOWPLACEMENT* pwp)
 // stored record can never restore a hidden or minimized dialog.
 UINT RestoredShowCommand(UINT showCmd, UINT flags);
 
+// The normal rectangle to restore a record with, so that the dialog can be
+// reached: its width and height brought to at least minimum and at most the
+// work area's, and, when it then lies wholly outside the work area, moved
+// into it. A rectangle that fits is kept as it is. Computed in 64 bits, so
+// any stored coordinates are defined.
+RECT FittedNormalRect(const RECT& rcStored, SIZE minimum, const RECT& rcWork);
+
 #endif

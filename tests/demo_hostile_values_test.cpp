@@ -88,8 +88,8 @@ void ExpectSoundStoredValues()
     }
 }
 
-// On a monitor, enabled, not minimized, and its free client point is the
-// window that the screen shows there.
+// On a monitor, enabled, not minimized, and the screen shows the dialog (or
+// one of its controls, as the size grip of a small one) at a client point.
 void ExpectUsable(HWND hDlg)
 {
     ASSERT_TRUE(IsWindowVisible(hDlg));
@@ -101,7 +101,8 @@ void ExpectUsable(HWND hDlg)
     EXPECT_GT(rcClient.bottom, kFreePoint.y);
     POINT pt = kFreePoint;
     ClientToScreen(hDlg, &pt);
-    EXPECT_EQ(hDlg, WindowFromPoint(pt)) << "client point at " << pt.x << ", " << pt.y;
+    EXPECT_EQ(hDlg, GetAncestor(WindowFromPoint(pt), GA_ROOT))
+        << "client point at " << pt.x << ", " << pt.y;
 }
 
 class DemoHostileValues : public testing::Test {
@@ -111,18 +112,15 @@ protected:
 
     // Starts Tensilo on the stored values, works both dialogs, closes it
     // with OK and checks what it stored. Its peak working set goes to
-    // *pPeak when asked for. bUsable false checks only that the dialogs
-    // come up and that the program ends cleanly.
-    void RunOnce(SIZE_T* pPeak = NULL, bool bUsable = true)
+    // *pPeak when asked for.
+    void RunOnce(SIZE_T* pPeak = NULL)
     {
         remote::Process process(TENSILO_EXE);
         ASSERT_TRUE(process.Started());
         HWND hMain = process.WaitForMainDialog(kWaitMs);
         ASSERT_TRUE(hMain != NULL);
         remote::Sync(hMain);
-        if (bUsable)
-            ExpectUsable(hMain);
-        EXPECT_TRUE(IsWindowVisible(hMain));
+        ExpectUsable(hMain);
 
         const std::wstring text = remote::ControlText(hMain, IDC_BKCOLOR);
         remote::Click(hMain, IDC_BKCOLOR);
@@ -134,9 +132,7 @@ protected:
                 hSecond = hWnd;
         ASSERT_TRUE(hSecond != NULL);
         remote::Sync(hSecond);
-        if (bUsable)
-            ExpectUsable(hSecond);
-        EXPECT_TRUE(IsWindowVisible(hSecond));
+        ExpectUsable(hSecond);
 
         if (pPeak)
             *pPeak = PeakWorkingSetBytes(OpenProcessForMemory(process.Id()));
@@ -236,20 +232,17 @@ TEST_F(DemoHostileValues, HugeValuesAreNotRead)
 }
 
 // Sound records whose rectangles lie at the ends of the coordinate range or
-// are as large or as small as a rectangle can be. Restored as they are, a
-// normal rectangle wider than the window system's coordinates or too small
-// for a client area gives a dialog that is up but out of reach: for those
-// only a clean run and sound stored values are checked here.
+// are as large or as small as a rectangle can be.
 TEST_F(DemoHostileValues, ExtremeRectanglesStillGiveUsableDialogs)
 {
-    struct Case { const char* pszName; UINT showCmd; RECT rc; bool bUsable; } const cases[] = {
-        { "top left of the range", SW_SHOWNORMAL, { INT_MIN, INT_MIN, INT_MIN + 500, INT_MIN + 400 }, true },
-        { "bottom right of the range", SW_SHOWNORMAL, { INT_MAX - 500, INT_MAX - 400, INT_MAX, INT_MAX }, true },
-        { "maximized, whole range", SW_SHOWMAXIMIZED, { INT_MIN, INT_MIN, INT_MAX, INT_MAX }, true },
-        { "minimized to maximized", SW_SHOWMINIMIZED, { INT_MAX - 2, 0, INT_MAX, 3 }, true },
-        { "whole range", SW_SHOWNORMAL, { INT_MIN, INT_MIN, INT_MAX, INT_MAX }, false },
-        { "one pixel", SW_SHOWNORMAL, { 100, 100, 101, 101 }, false },
-        { "one pixel far away", SW_SHOWNORMAL, { -100000, 90000, -99999, 90001 }, false },
+    struct Case { const char* pszName; UINT showCmd; RECT rc; } const cases[] = {
+        { "top left of the range", SW_SHOWNORMAL, { INT_MIN, INT_MIN, INT_MIN + 500, INT_MIN + 400 } },
+        { "bottom right of the range", SW_SHOWNORMAL, { INT_MAX - 500, INT_MAX - 400, INT_MAX, INT_MAX } },
+        { "whole range", SW_SHOWNORMAL, { INT_MIN, INT_MIN, INT_MAX, INT_MAX } },
+        { "one pixel", SW_SHOWNORMAL, { 100, 100, 101, 101 } },
+        { "one pixel far away", SW_SHOWNORMAL, { -100000, 90000, -99999, 90001 } },
+        { "maximized, whole range", SW_SHOWMAXIMIZED, { INT_MIN, INT_MIN, INT_MAX, INT_MAX } },
+        { "minimized to maximized", SW_SHOWMINIMIZED, { INT_MAX - 2, 0, INT_MAX, 3 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -266,7 +259,7 @@ TEST_F(DemoHostileValues, ExtremeRectanglesStillGiveUsableDialogs)
         for (const wchar_t* pszEntry : kPlacementEntries)
             RegSetValueExW(hKey, pszEntry, 0, REG_BINARY, reinterpret_cast<const BYTE*>(&wp), sizeof wp);
         RegCloseKey(hKey);
-        RunOnce(NULL, c.bUsable);
+        RunOnce();
     }
 }
 
