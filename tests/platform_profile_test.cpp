@@ -85,6 +85,17 @@ TEST_F(Profile, MissingOrMistypedValuesGiveDefaultsAndFalse)
     EXPECT_EQ(0u, app.GetProfileIntA(kSection, "bRate", 0));
     ASSERT_TRUE(app.WriteProfileInt(kSection, "number", 5));
     EXPECT_FALSE(app.GetProfileBinary(kSection, "number", &pData, &nBytes));
+
+    // Integers of another size are no integers, whatever their first bytes.
+    const DWORD sizes[] = { 0, 2, 3, 5, 8, 4096 };
+    std::string bytes(4096, '\x01');
+    for (DWORD size : sizes) {
+        ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath(kSection).c_str(),
+                                                   0, NULL, 0, KEY_WRITE, NULL, &hKey, NULL));
+        ::RegSetValueExA(hKey, "sized", 0, REG_DWORD, reinterpret_cast<const BYTE*>(bytes.data()), size);
+        ::RegCloseKey(hKey);
+        EXPECT_EQ(77u, app.GetProfileIntA(kSection, "sized", 77)) << size << " bytes";
+    }
 }
 
 TEST_F(Profile, BinaryOfSizeReadsOnlyABinaryValueOfExactlyThatSize)
