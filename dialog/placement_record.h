@@ -15,9 +15,17 @@ enum { PLACEMENT_RECORD_BYTES = 44 };
 bool DecodePlacementRecord(const BYTE* pData, UINT nBytes, WINDOWPLACEMENT* pwp);
 
 // The show command to restore a record with. A minimized record comes back
-// in the state it would have been restored to (flags + 1: WPF_RESTORETOMAXIMIZED
-// gives maximized); whatever is then neither normal nor maximized becomes
-// normal, so a stored record can never restore a hidden or minimized dialog.
+// in the state it would have been restored to: maximized when its flags hold
+// WPF_RESTORETOMAXIMIZED, whatever other flags are set, else normal. Any
+// other command that is neither normal nor maximized becomes normal, so a
+// stored record can never restore a hidden or minimized dialog.
 UINT RestoredShowCommand(UINT showCmd, UINT flags);
+
+// The normal rectangle to restore a record with, so that the dialog can be
+// reached: its width and height brought to at least minimum and at most the
+// work area's, and, when it then lies wholly outside the work area, moved
+// into it. A rectangle that fits is kept as it is. Computed in 64 bits, so
+// any stored coordinates are defined.
+RECT FittedNormalRect(const RECT& rcStored, SIZE minimum, const RECT& rcWork);
 
 #endif

@@ -2,7 +2,8 @@
 
 Distribution MakeDistribution(int n, double span, double gap)
 {
-    const double divisor = n + 2.0 * gap - 1.0;
+    // (n - 1) first: it is exact, so a tiny gap is not lost against n.
+    const double divisor = (n - 1.0) + 2.0 * gap;
     Distribution d;
     if (divisor == 0.0) {
         d.step = 0.0;

@@ -13,10 +13,59 @@ bool IsNumberChar(char c)
         || c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Length of the decimal number at the start of [pch, pch + nLength): an
+// optional sign, digits with an optional ".", an optional exponent; 0 when
+// there are no digits.
+int DecimalLength(const char* pch, int nLength)
+{
+    int i = 0;
+    if (i < nLength && (pch[i] == '+' || pch[i] == '-'))
+        ++i;
+    int nDigits = 0;
+    for (; i < nLength && IsDigit(pch[i]); ++i)
+        ++nDigits;
+    if (i < nLength && pch[i] == '.')
+        for (++i; i < nLength && IsDigit(pch[i]); ++i)
+            ++nDigits;
+    if (nDigits == 0)
+        return 0;
+    if (i < nLength && (pch[i] == 'E' || pch[i] == 'e')) {
+        int j = i + 1;
+        if (j < nLength && (pch[j] == '+' || pch[j] == '-'))
+            ++j;
+        if (j < nLength && IsDigit(pch[j])) {
+            while (j < nLength && IsDigit(pch[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// The factor is the decimal number that the text begins with, after white
+// space; anything else reads as 0.0. Only that number reaches atof, so that
+// every C runtime reads the same value: some would also take "NAN", "INF"
+// or hexadecimal, which the language does not have.
 double FactorValue(const char* pch, int nLength)
 {
-    const CString text(pch, nLength);
-    return std::atof(text);
+    int nBlanks = 0;
+    while (nBlanks < nLength && IsBlank(pch[nBlanks]))
+        ++nBlanks;
+    const int nNumber = DecimalLength(pch + nBlanks, nLength - nBlanks);
+    if (nNumber == 0)
+        return 0.0;
+    const CString number(pch + nBlanks, nNumber);
+    return std::atof(number);
 }
 
 // Position of the last ')' in [begin, end), or -1.
@@ -68,6 +117,44 @@ std::vector<CString> SplitTerms(const CString& expr)
         }
         terms.push_back(expr.Mid(start, plus - start));
         start = plus + 1;
+    }
+}
+
+TermReader::TermReader(const char* pszExpr)
+    : m_p(pszExpr ? pszExpr : ""), m_bDone(false), m_bTrailByte(false)
+{
+}
+
+// Spaces are skipped and letters upper-cased exactly as NormalizeExpression
+// does on the whole text: a trail byte is never upper-cased, and a "+" ends
+// a term even where it stands as a trail byte, as the byte-wise split does.
+bool TermReader::Next(CString& term)
+{
+    if (m_bDone)
+        return false;
+    term.Empty();
+    for (;; ++m_p) {
+        const unsigned char c = static_cast<unsigned char>(*m_p);
+        if (c == '\0') {
+            m_bDone = true;
+            return true;
+        }
+        if (c == ' ')
+            continue;
+        const bool bTrail = m_bTrailByte;
+        m_bTrailByte = false;
+        if (c == '+') {
+            ++m_p;
+            return true;
+        }
+        if (bTrail) {
+            term += static_cast<char>(c);
+        } else if (IsDBCSLeadByte(c)) {
+            m_bTrailByte = true;
+            term += static_cast<char>(c);
+        } else {
+            term += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
     }
 }
 

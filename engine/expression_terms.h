@@ -30,6 +30,22 @@ CString NormalizeExpression(const char* pszExpr);
 // The terms between the "+" separators: n separators give n + 1 terms.
 std::vector<CString> SplitTerms(const CString& expr);
 
+// The terms of SplitTerms(NormalizeExpression(pszExpr)), read one at a time
+// straight from the text, so that a parse holds only the term at hand: its
+// memory is bounded by the longest term, not by the number of terms. The
+// whole-text functions above stay as the plain statement of what it yields.
+class TermReader {
+public:
+    explicit TermReader(const char* pszExpr);
+    // The next term into term (its buffer is reused); false after the last.
+    bool Next(CString& term);
+
+private:
+    const char* m_p;
+    bool m_bDone;
+    bool m_bTrailByte;  // the next byte other than a space ends a double-byte character
+};
+
 // A term's keyword and factor. Parentheses around the whole term are peeled
 // in a loop, so deep nesting costs no stack.
 void SplitKeywordAndFactor(const char* pszTerm, CString& keyword, double& factor);

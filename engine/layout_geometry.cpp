@@ -83,11 +83,13 @@ void GroupBoxParts(const RECT& rc, SIZE caption, int k, bool hasText,
 void AddGroupBoxEdge(RECT parts[GROUPBOX_PART_COUNT], int d, int a)
 {
     const LONG L = parts[0].left, T = parts[0].top, R = parts[0].right;
-    parts[1].top = Shifted(parts[1].top, -d);
+    // d is widened before it is negated: -INT_MIN does not exist in 32 bits.
+    const int64_t inwards = -static_cast<int64_t>(d);
+    parts[1].top = Shifted(parts[1].top, inwards);
     parts[2].top = Shifted(parts[2].top, d);
     parts[2].right = Shifted(parts[2].right, d);
     parts[3].top = Shifted(parts[3].top, d);
-    parts[3].left = Shifted(parts[3].left, -d);
+    parts[3].left = Shifted(parts[3].left, inwards);
     if (!HasNoArea(parts[4])) {
         parts[4].top = Shifted(parts[4].top, d);
         parts[4].bottom = Shifted(parts[4].bottom, d);

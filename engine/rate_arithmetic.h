@@ -19,10 +19,9 @@ int32_t SaturatingAdd(int32_t a, int32_t b);
 // Any 64-bit value saturated to the int32 range.
 int32_t SaturateToInt32(int64_t value);
 
-// edge + trunc(change x rate), never overflowing.
-inline int32_t MovedEdge(int32_t edge, double change, double rate)
-{
-    return SaturatingAdd(edge, RateOffset(change, rate));
-}
+// edge + trunc(change x rate), saturated only once the sum is known, so an
+// offset beyond the int32 range still lands on an edge that lies inside it;
+// a non-finite product leaves the edge where it is.
+int32_t MovedEdge(int32_t edge, double change, double rate);
 
 #endif

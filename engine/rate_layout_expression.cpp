@@ -5,12 +5,13 @@
 #include "engine/expression_terms.h"
 #include "platform/app.h"
 
-// Terms are applied left to right; the first unrecognised one ends the
-// parse, and what the terms before it wrote stays.
+// Terms are applied left to right, each as soon as it is read; the first
+// unrecognised one ends the parse, and what the terms before it wrote stays.
 BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const
 {
-    const std::vector<CString> terms = SplitTerms(NormalizeExpression(pszExpr));
-    for (const CString& term : terms)
+    TermReader reader(pszExpr);
+    CString term;
+    while (reader.Next(term))
         if (!ApplyTerm(term, hCtrl, pRates))
             return FALSE;
     return TRUE;

@@ -36,6 +36,10 @@ public:
     // new BYTE[] (the caller deletes it with delete[]) and *pBytes its size.
     BOOL GetProfileBinary(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE* ppData, UINT* pBytes);
     BOOL WriteProfileBinary(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE pData, UINT nBytes);
+    // Reads a binary value into pData (nBytes long) only when it is exactly
+    // nBytes long: type and size are asked for first, and a value of another
+    // size or type is refused without being read, however large it is.
+    BOOL GetProfileBinaryOfSize(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE pData, UINT nBytes);
 
     // Target of ID_HELP. No help file is shipped, so it shows nothing.
     void OnHelp();

@@ -23,9 +23,16 @@ UINT CWinApp::GetProfileIntA(LPCSTR pszSection, LPCSTR pszEntry, int nDefault)
     HKEY hKey = OpenSectionKey(pszSection, false);
     if (!hKey)
         return static_cast<UINT>(nDefault);
-    DWORD value = 0, type = 0, size = sizeof value;
-    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type,
-                                 reinterpret_cast<LPBYTE>(&value), &size);
+    // Type and size first: a read into the four-byte buffer would still have
+    // the registry hand over the whole of a larger value.
+    DWORD value = 0, type = 0, size = 0;
+    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, NULL, &size);
+    if (rc == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value) {
+        rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, reinterpret_cast<LPBYTE>(&value),
+                                &size);
+    } else {
+        rc = ERROR_INVALID_DATA;
+    }
     ::RegCloseKey(hKey);
     if (rc != ERROR_SUCCESS || type != REG_DWORD || size != sizeof value)
         return static_cast<UINT>(nDefault);
@@ -70,6 +77,28 @@ BOOL CWinApp::GetProfileBinary(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE* ppDat
         } else {
             delete[] pData;
         }
+    }
+    ::RegCloseKey(hKey);
+    return ok;
+}
+
+BOOL CWinApp::GetProfileBinaryOfSize(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE pData,
+                                     UINT nBytes)
+{
+    if (!pData)
+        return FALSE;
+    HKEY hKey = OpenSectionKey(pszSection, false);
+    if (!hKey)
+        return FALSE;
+    // Without a buffer the query returns type and size only: the registry
+    // hands over no data, whatever the value holds.
+    DWORD type = 0, size = 0;
+    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, NULL, &size);
+    BOOL ok = FALSE;
+    if (rc == ERROR_SUCCESS && type == REG_BINARY && size == nBytes) {
+        DWORD read = nBytes;
+        rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, pData, &read);
+        ok = rc == ERROR_SUCCESS && type == REG_BINARY && read == nBytes;
     }
     ::RegCloseKey(hKey);
     return ok;

@@ -66,6 +66,47 @@ TEST(SplitTerms, PlusOnlySeparates)
     }
 }
 
+std::vector<std::string> ReadTerms(const char* pszExpr)
+{
+    std::vector<std::string> terms;
+    TermReader reader(pszExpr);
+    CString term;
+    while (reader.Next(term))
+        terms.push_back(term.GetString());
+    return terms;
+}
+
+// The terms read one at a time are those of the whole normalised text, also
+// where code page 936 (the tests' code page) has double-byte characters: a
+// trail byte is never upper-cased, and a "+" in its place still separates.
+TEST(TermReader, ReadsTheTermsOfTheWholeNormalisedText)
+{
+    ASSERT_EQ(936u, GetACP());
+    struct Case {
+        const char* expr;
+        std::vector<std::string> terms;
+    };
+    const Case cases[] = {
+        { NULL, { "" } },
+        { "", { "" } },
+        { " x + s y ", { "X", "SY" } },
+        { "+", { "", "" } },
+        { "x++ y", { "X", "", "Y" } },
+        { "\xb0\xa1x", { "\xb0\xa1X" } },
+        { "\x81" "a" "x", { "\x81" "aX" } },
+        { "\x81 " "a" "x", { "\x81" "aX" } },
+        { "x\x81+y", { "X\x81", "Y" } },
+        { "y\x81", { "Y\x81" } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.terms, ReadTerms(c.expr)) << Printable(c.expr);
+        std::vector<std::string> whole;
+        for (const CString& term : SplitTerms(NormalizeExpression(c.expr)))
+            whole.push_back(term.GetString());
+        EXPECT_EQ(whole, ReadTerms(c.expr)) << Printable(c.expr);
+    }
+}
+
 TEST(SplitKeywordAndFactor, ReadsFactorThenKeyword)
 {
     struct Case {
@@ -94,6 +135,14 @@ TEST(SplitKeywordAndFactor, ReadsFactorThenKeyword)
         { "(-)X", "X", 0.0 },
         { "(\t2)X", "X", 2.0 },
         { "(2)X)Y", "Y", 2.0 },
+        { "((2))X", "X", 0.0 },
+        { "(ABC)X", "X", 0.0 },
+        { "(NAN)X", "X", 0.0 },         // not a decimal number, on any C runtime
+        { "(INF)X", "X", 0.0 },
+        { "(0X1P4)X", "X", 0.0 },
+        { "( -2.5E-1)X", "X", -0.25 },
+        { "(+3)X", "X", 3.0 },
+        { "(1E)X", "X", 1.0 },
         { "-X", "X", 0.0 },
         { "-0.5X", "X", -0.5 },
         { "1E-1X", "X", 0.1 },

@@ -2,9 +2,11 @@
 // against worked examples computed by hand.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/layout_geometry.h"
+#include "engine/rate_layout.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -105,6 +107,29 @@ TEST(GroupBoxParts, EmptyTopLineStaysWhereItIsUnderAnEdge)
     AddGroupBoxEdge(parts, 2, -1);
     EXPECT_EQ(topLine, parts[4]);
     EXPECT_EQ(MakeRect(100, 50, 102, topLine.top), parts[6]);
+}
+
+// The engine's public member takes any int; each coordinate is the exact
+// 64-bit result, saturated.
+TEST(GroupBoxParts, EdgeOfTheMostNegativeThicknessStaysDefined)
+{
+    const CaptionPlacement placement = PlaceCaption(BS_GROUPBOX, kBox, kCaption.cx);
+    RECT parts[GROUPBOX_PART_COUNT];
+    GroupBoxParts(kBox, kCaption, placement.k, true, parts);
+    CRateLayout::AdjustGroupBoxParts(parts, INT_MIN, placement.a);
+    const LONG kMax = INT_MAX;
+    const std::vector<RECT> expected = {
+        kBox,
+        MakeRect(100, kMax, 200, 150),
+        MakeRect(100, -2147483592, -2147483546, 150),
+        MakeRect(kMax, -2147483592, 200, 150),
+        MakeRect(100, -2147483592, 200, -2147483590),
+        MakeRect(-2147483541, -2147483598, -2147483501, -2147483583),
+        MakeRect(100, 50, -2147483548, -2147483592),
+        MakeRect(kMax, 50, 200, -2147483592),
+        MakeRect(100, 50, 200, -2147483598),
+    };
+    EXPECT_EQ(expected, std::vector<RECT>(parts, parts + GROUPBOX_PART_COUNT));
 }
 
 TEST(FrameParts, EtchedFrameWithAndWithoutStaticEdge)

@@ -4,6 +4,8 @@
 #include "platform/framework.h"
 #include "support/test_app.h"
 
+#include <string.h>
+
 #include <string>
 
 namespace {
@@ -83,6 +85,45 @@ TEST_F(Profile, MissingOrMistypedValuesGiveDefaultsAndFalse)
     EXPECT_EQ(0u, app.GetProfileIntA(kSection, "bRate", 0));
     ASSERT_TRUE(app.WriteProfileInt(kSection, "number", 5));
     EXPECT_FALSE(app.GetProfileBinary(kSection, "number", &pData, &nBytes));
+
+    // Integers of another size are no integers, whatever their first bytes.
+    const DWORD sizes[] = { 0, 2, 3, 5, 8, 4096 };
+    std::string bytes(4096, '\x01');
+    for (DWORD size : sizes) {
+        ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath(kSection).c_str(),
+                                                   0, NULL, 0, KEY_WRITE, NULL, &hKey, NULL));
+        ::RegSetValueExA(hKey, "sized", 0, REG_DWORD, reinterpret_cast<const BYTE*>(bytes.data()), size);
+        ::RegCloseKey(hKey);
+        EXPECT_EQ(77u, app.GetProfileIntA(kSection, "sized", 77)) << size << " bytes";
+    }
+}
+
+TEST_F(Profile, BinaryOfSizeReadsOnlyABinaryValueOfExactlyThatSize)
+{
+    HKEY hKey;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath(kSection).c_str(), 0,
+                                               NULL, 0, KEY_WRITE, NULL, &hKey, NULL));
+    BYTE stored[48];
+    for (size_t i = 0; i < sizeof stored; ++i)
+        stored[i] = static_cast<BYTE>(i + 1);
+    struct Case { DWORD type; DWORD nBytes; bool bRead; } const cases[] = {
+        { REG_BINARY, 44, true }, { REG_BINARY, 43, false }, { REG_BINARY, 45, false },
+        { REG_BINARY, 0, false }, { REG_DWORD, 44, false }, { REG_SZ, 44, false },
+        { REG_NONE, 44, false },
+    };
+    for (const Case& c : cases) {
+        ::RegSetValueExA(hKey, "value", 0, c.type, stored, c.nBytes);
+        BYTE read[44];
+        memset(read, 0xEE, sizeof read);
+        EXPECT_EQ(c.bRead ? TRUE : FALSE,
+                  TestApp().GetProfileBinaryOfSize(kSection, "value", read, sizeof read))
+            << "type " << c.type << ", " << c.nBytes << " bytes";
+        for (size_t i = 0; i < sizeof read; ++i)
+            ASSERT_EQ(c.bRead ? stored[i] : 0xEE, read[i]) << "byte " << i << ", type " << c.type;
+    }
+    ::RegCloseKey(hKey);
+    BYTE read[44];
+    EXPECT_FALSE(TestApp().GetProfileBinaryOfSize(kSection, "absent", read, sizeof read));
 }
 
 TEST_F(Profile, WithoutARegistryKeyThereIsNoProfile)

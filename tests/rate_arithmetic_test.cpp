@@ -76,4 +76,24 @@ TEST(MovedEdge, AddsTheTruncatedOffsetWithoutOverflow)
     EXPECT_EQ(INT32_MAX - 5, MovedEdge(INT32_MAX, -10, 0.5));
 }
 
+// A change of size can exceed the int32 range (it is the difference of two
+// int32 widths), and so can its product with a rate; the edge it moves to
+// can still lie inside the range.
+TEST(MovedEdge, SaturatesTheSumNotTheOffset)
+{
+    struct Case { int32_t edge; double change, rate; int32_t moved; } const cases[] = {
+        { INT32_MIN, 3e9, 1.0, 852516352 },
+        { INT32_MAX, -3e9, 1.0, -852516353 },
+        { INT32_MIN, 4294967295.0, 1.0, INT32_MAX },
+        { INT32_MIN, 4294967296.0, 1.0, INT32_MAX },
+        { INT32_MAX, -4294967295.0, 1.0, INT32_MIN },
+        { -2000000000, 4000000000.0, 0.75, 1000000000 },
+        { 2000000000, -4000000001.0, 0.5, 0 },            // offset truncated toward zero
+        { 0, 4294967295.0, -0.5, -2147483647 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.moved, MovedEdge(c.edge, c.change, c.rate))
+            << c.edge << " + " << c.change << " x " << c.rate;
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/test_app.h"
 #include "support/window_pixels.h"
 
+#include <climits>
 #include <string.h>
 
 #include <string>
@@ -193,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Records, FrameRestoreTest, testing::Values(
     RestoreCase{ "Maximized", SW_SHOWMAXIMIZED, 0, SW_SHOWMAXIMIZED },
     RestoreCase{ "MinimizedWithMinPositionFlag", SW_SHOWMINIMIZED, WPF_SETMINPOSITION,
                  SW_SHOWNORMAL },
+    RestoreCase{ "MinimizedToMaximizedWithMinPosition", SW_SHOWMINIMIZED,
+                 WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED, SW_SHOWMAXIMIZED },
     RestoreCase{ "Hidden", SW_HIDE, 0, SW_SHOWNORMAL },
     RestoreCase{ "MinimizedNoActivate", SW_SHOWMINNOACTIVE, 0, SW_SHOWNORMAL },
     RestoreCase{ "UnknownCommand", 0x7777, 0, SW_SHOWNORMAL }));
@@ -526,10 +529,11 @@ TEST(PlacementRecord, RestoredShowCommandIsAlwaysNormalOrMaximized)
         { SW_SHOWMAXIMIZED, 0, SW_SHOWMAXIMIZED },
         { SW_SHOWMINIMIZED, 0, SW_SHOWNORMAL },
         { SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED, SW_SHOWMAXIMIZED },
-        { SW_SHOWMINIMIZED, WPF_SETMINPOSITION, SW_SHOWNORMAL },            // 2: minimized again
-        { SW_SHOWMINIMIZED, WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED, SW_SHOWNORMAL },
-        { SW_SHOWMINIMIZED, 4, SW_SHOWNORMAL },                             // 5: SW_SHOW
-        { SW_SHOWMINIMIZED, 0xFFFFFFFFu, SW_SHOWNORMAL },                   // wraps to 0
+        { SW_SHOWMINIMIZED, WPF_SETMINPOSITION, SW_SHOWNORMAL },
+        { SW_SHOWMINIMIZED, WPF_SETMINPOSITION | WPF_RESTORETOMAXIMIZED, SW_SHOWMAXIMIZED },
+        { SW_SHOWMINIMIZED, 4, SW_SHOWNORMAL },                             // WPF_ASYNCWINDOWPLACEMENT
+        { SW_SHOWMINIMIZED, 0xFFFFFFFFu, SW_SHOWMAXIMIZED },
+        { SW_SHOWMINIMIZED, 0xFFFFFFFFu & ~WPF_RESTORETOMAXIMIZED, SW_SHOWNORMAL },
         { SW_HIDE, 0, SW_SHOWNORMAL },
         { SW_SHOWMINNOACTIVE, WPF_RESTORETOMAXIMIZED, SW_SHOWNORMAL },
         { 0xFFFFFFFFu, 0, SW_SHOWNORMAL },
@@ -538,6 +542,33 @@ TEST(PlacementRecord, RestoredShowCommandIsAlwaysNormalOrMaximized)
         EXPECT_EQ(c.restored, RestoredShowCommand(c.showCmd, c.flags))
             << "showCmd " << c.showCmd << ", flags " << c.flags;
     }
+}
+
+TEST(PlacementRecord, FittedNormalRectKeepsWhatFitsAndBringsTheRestWithinReach)
+{
+    const RECT kWork = { 0, 0, 1024, 740 };
+    const SIZE kMinimum = { 120, 60 };
+    struct Case { const char* pszName; RECT stored; RECT fitted; } const cases[] = {
+        { "fits", { 60, 50, 460, 350 }, { 60, 50, 460, 350 } },
+        { "partly off the work area", { 900, 600, 1300, 900 }, { 900, 600, 1300, 900 } },
+        { "minimum size", { 10, 10, 130, 70 }, { 10, 10, 130, 70 } },
+        { "whole work area", { 0, 0, 1024, 740 }, { 0, 0, 1024, 740 } },
+        { "wholly right of it", { 5000, 100, 5300, 300 }, { 724, 100, 1024, 300 } },
+        { "wholly above and left", { -4000, -3000, -3700, -2800 }, { 0, 0, 300, 200 } },
+        { "one pixel", { 100, 100, 101, 101 }, { 100, 100, 220, 160 } },
+        { "inverted", { 300, 200, 100, 100 }, { 300, 200, 420, 260 } },
+        { "one pixel far away", { -100000, 90000, -99999, 90001 }, { 0, 680, 120, 740 } },
+        { "wider than the work area", { 10, 20, 3000, 300 }, { 10, 20, 1034, 300 } },
+        { "whole coordinate range", { INT_MIN, INT_MIN, INT_MAX, INT_MAX }, { 0, 0, 1024, 740 } },
+        { "end of the range", { INT_MAX - 500, INT_MAX - 400, INT_MAX, INT_MAX },
+          { 524, 340, 1024, 740 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.fitted, FittedNormalRect(c.stored, kMinimum, kWork)) << c.pszName;
+
+    const RECT kOffset = { -1280, 40, 0, 1024 };    // a monitor left of the primary one
+    EXPECT_EQ(MakeRect(-1280, 40, -980, 240), FittedNormalRect(MakeRect(-9000, -50, -8700, 150),
+                                                               kMinimum, kOffset));
 }
 
 // ---- Size changes and the refresh timer -------------------------------------

@@ -83,6 +83,21 @@ TEST(Distribution, OneControlWithGapOneIsCentred)
     }
 }
 
+// A tiny gap is still a gap: one control stays centred, however small the
+// divisor n - 1 + 2 x gap becomes.
+TEST(Distribution, OneControlWithATinyGapIsCentred)
+{
+    const double gaps[] = { 1e-16, 3e-13, 1e-9, 1e-200 };
+    const double spans[] = { 0.0, 0.5 };
+    for (double gap : gaps) {
+        for (double span : spans) {
+            const Distribution d = MakeDistribution(1, span, gap);
+            EXPECT_DOUBLE_EQ((1.0 - span) / 2.0, NearRate(d, 0)) << "gap " << gap << ", span " << span;
+            EXPECT_DOUBLE_EQ((1.0 + span) / 2.0, FarRate(d, 0, span)) << "gap " << gap << ", span " << span;
+        }
+    }
+}
+
 // Margin, controls and steps share out exactly the whole change.
 TEST(Distribution, SharesAddUpToOne)
 {

@@ -1,0 +1,123 @@
+// Rule texts of any bytes, parsed the way the engine parses them for a
+// control at (40, 30, 120, 60) of a 400 x 300 client area. The terms read one
+// at a time are exactly those of the whole normalised text; blanks and case
+// change nothing; an unrecognised keyword is one the text holds.
+#include <windows.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/expression_terms.h"
+#include "fuzz_input.h"
+
+namespace {
+
+const RECT kClient = { 0, 0, 400, 300 };
+const RECT kControl = { 40, 30, 120, 60 };
+
+struct Outcome {
+    BOOL result;
+    RateSet rates;
+    std::string warned;     // the keyword the warning box would show
+};
+
+// The engine's ParseExpression and ApplyTerm without the window: the same
+// pure steps, with the warning box replaced by its keyword.
+Outcome Parse(const char* pszText)
+{
+    Outcome outcome = { TRUE, { 7.0, 7.0, 7.0, 7.0 }, std::string() };
+    TermReader reader(pszText);
+    CString term;
+    while (reader.Next(term)) {
+        CString keyword;
+        double k = 0.0;
+        SplitKeywordAndFactor(term, keyword, k);
+        FUZZ_CHECK(strstr(term, keyword) != NULL);
+        const KeywordMeaning meaning = LookupKeyword(keyword);
+        if (meaning.action == TERM_UNKNOWN) {
+            outcome.result = FALSE;
+            outcome.warned = keyword.GetString();
+            break;
+        }
+        WriteTermRates(meaning, k, &kControl, kClient, &outcome.rates);
+    }
+    return outcome;
+}
+
+std::vector<std::string> StreamedTerms(const char* pszText)
+{
+    std::vector<std::string> terms;
+    TermReader reader(pszText);
+    CString term;
+    while (reader.Next(term))
+        terms.push_back(term.GetString());
+    return terms;
+}
+
+std::vector<std::string> WholeTextTerms(const char* pszText)
+{
+    std::vector<std::string> terms;
+    for (const CString& term : SplitTerms(NormalizeExpression(pszText)))
+        terms.push_back(term.GetString());
+    return terms;
+}
+
+// The same rule spelled otherwise: blanks inserted, ASCII letters in the
+// other case. A byte that ends a double-byte character of code page 936 is
+// left as it is: it may look like a letter, but changing it would change
+// the character. Which byte is such a trail byte is decided, as the
+// normalisation decides it, on the text without its blanks.
+std::string Respelled(const std::string& text, uint32_t seed)
+{
+    std::string variant;
+    bool bTrailByte = false;
+    for (char ch : text) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if ((seed >> 16) % 3 == 0)
+            variant += ' ';
+        const bool bLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (c != ' ' && !bTrailByte && bLetter && (seed >> 20) % 2 == 0)
+            variant += static_cast<char>(c ^ 0x20);
+        else
+            variant += ch;
+        if (c == ' ')
+            continue;
+        bTrailByte = !bTrailByte && IsDBCSLeadByte(c);
+    }
+    return variant;
+}
+
+bool SameRates(const RateSet& a, const RateSet& b)
+{
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // A rule is a C string: it ends at the first NUL.
+    const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> terms = StreamedTerms(text.c_str());
+    FUZZ_CHECK(terms == WholeTextTerms(text.c_str()));
+    for (const std::string& term : terms)
+        FUZZ_CHECK(term.find_first_of(" +") == std::string::npos);
+
+    const Outcome first = Parse(text.c_str());
+    if (!first.result)
+        FUZZ_CHECK(strstr(NormalizeExpression(text.c_str()), first.warned.c_str()) != NULL);
+
+    uint32_t seed = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        seed = (seed ^ data[i]) * 16777619u;
+    const std::string variant = Respelled(text, seed);
+    FUZZ_CHECK(StreamedTerms(variant.c_str()) == terms);
+    const Outcome again = Parse(variant.c_str());
+    FUZZ_CHECK(again.result == first.result);
+    FUZZ_CHECK(SameRates(again.rates, first.rates));
+    FUZZ_CHECK(again.warned == first.warned);
+    return 0;
+}
