@@ -120,9 +120,14 @@ std::vector<std::string> GeneratedTexts()
     for (int i = 0; i < 120; ++i)
         texts.push_back(TermText(random, terms(random)));
     // GBK characters whose trail byte is a letter: under code page 936 the
-    // parse keeps them as they are, and the warning shows them so.
-    const char* const doubleByte[] = { "\xB0" "a", "\xB0" "aX", "X+\xB0" "a", "(\xB0" "a)SX",
-                                       "0.5\xD6" "x" "Y", "\xC4" "s \xC4" "S" };
+    // parse keeps them as they are (lower-case trail bytes), and so must the
+    // respelling (upper-case ones, many, as it lowers a letter at random).
+    const char* const doubleByte[] = {
+        "\xB0" "a", "\xB0" "aX", "X+\xB0" "a", "(\xB0" "a)SX", "0.5\xD6" "x" "Y",
+        "\xB0" "A\xB0" "B\xC4" "S\xD6" "X\xB0" "C\xB0" "D",
+        "SX+\xC4" "S \xC4" "X\xB0" "Y\xB0" "P\xD6" "R",
+        "(\xB0" "R\xB0" "X\xB0" "S\xC4" "Y)Y",
+    };
     texts.insert(texts.end(), std::begin(doubleByte), std::end(doubleByte));
     return texts;
 }
