@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "demo/resource.h"
+#include "support/exe_file.h"
 
 namespace {
 
 const WORD kChinesePrc = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
-
-std::string WindowsPath(std::string path)
-{
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
 
 class DemoResourcesTest : public testing::Test {
 protected:
@@ -322,15 +313,59 @@ TEST_F(DemoResourcesTest, VersionBlockNamesChineseCodePage936)
     }
 }
 
+// The manifest's first element with that tag from position from on, up to
+// its closing '>'; empty when there is none.
+std::string ManifestElement(const std::string& text, const char* pszTag, size_t from = 0)
+{
+    const size_t begin = text.find(std::string("<") + pszTag + " ", from);
+    if (begin == std::string::npos)
+        return std::string();
+    const size_t end = text.find('>', begin);
+    return end == std::string::npos ? std::string() : text.substr(begin, end + 1 - begin);
+}
+
+std::string AttributeValue(const std::string& element, const char* pszName)
+{
+    const std::string opening = std::string(" ") + pszName + "=\"";
+    const size_t begin = element.find(opening);
+    if (begin == std::string::npos)
+        return std::string();
+    const size_t valueBegin = begin + opening.size();
+    const size_t end = element.find('"', valueBegin);
+    return end == std::string::npos ? std::string() : element.substr(valueBegin, end - valueBegin);
+}
+
+// An assembly architecture that the loader accepts for an exe of that
+// machine: "*" or the machine's own name. One that names another machine
+// keeps the exe from loading its dependencies.
+bool ArchitectureFits(const std::string& architecture, WORD machine)
+{
+    const char* pszOwn = machine == IMAGE_FILE_MACHINE_AMD64 ? "amd64"
+                       : machine == IMAGE_FILE_MACHINE_I386  ? "x86" : NULL;
+    return architecture == "*" || (pszOwn && lstrcmpiA(architecture.c_str(), pszOwn) == 0);
+}
+
 TEST_F(DemoResourcesTest, ManifestAsksForCommonControlsVersion6)
 {
     std::vector<BYTE> manifest = Resource(MAKEINTRESOURCEW(24), 1);
     std::string text(manifest.begin(), manifest.end());
-    EXPECT_NE(std::string::npos, text.find("name=\"Microsoft.Windows.Common-Controls\""));
-    EXPECT_NE(std::string::npos, text.find("version=\"6.0.0.0\""));
-    EXPECT_NE(std::string::npos, text.find("publicKeyToken=\"6595b64144ccf1df\""));
-    EXPECT_NE(std::string::npos, text.find("processorArchitecture=\"X86\""));
-    EXPECT_NE(std::string::npos, text.find("version=\"5.1.0.0\""));
+    const std::string own = ManifestElement(text, "assemblyIdentity");
+    const size_t dependency = text.find("<dependentAssembly>");
+    ASSERT_NE(std::string::npos, dependency);
+    const std::string controls = ManifestElement(text, "assemblyIdentity", dependency);
+
+    EXPECT_EQ("5.1.0.0", AttributeValue(own, "version"));
+    EXPECT_EQ("Microsoft.Windows.Common-Controls", AttributeValue(controls, "name"));
+    EXPECT_EQ("6.0.0.0", AttributeValue(controls, "version"));
+    EXPECT_EQ("6595b64144ccf1df", AttributeValue(controls, "publicKeyToken"));
+
+    const WORD machine = ExeMachine(TENSILO_EXE);
+    ASSERT_TRUE(machine == IMAGE_FILE_MACHINE_I386 || machine == IMAGE_FILE_MACHINE_AMD64)
+        << "machine 0x" << std::hex << machine;
+    EXPECT_TRUE(ArchitectureFits(AttributeValue(own, "processorArchitecture"), machine))
+        << own;
+    EXPECT_TRUE(ArchitectureFits(AttributeValue(controls, "processorArchitecture"), machine))
+        << controls;
 }
 
 }  // namespace

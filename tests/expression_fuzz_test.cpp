@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ namespace {
 const unsigned kSeed = 0x7E5117u;
 const char kWarningTail[] = "' is not a predefined keyword.";
 // The window system shows a message box's text only below about 32K
-// characters; a longer one is shown (and read back) empty.
+// characters; a longer one is shown and read back empty (32-bit wine) or as
+// a few stray characters (64-bit wine), so only its presence is compared.
 const size_t kLongestShownText = 30000;
 
 // A copy of a text whose terminating NUL is the last readable byte: the
@@ -117,28 +119,60 @@ std::vector<std::string> GeneratedTexts()
         texts.push_back(NoiseText(random, static_cast<size_t>(lengths(random))));
     for (int i = 0; i < 120; ++i)
         texts.push_back(TermText(random, terms(random)));
+    // GBK characters whose trail byte is a letter: under code page 936 the
+    // parse keeps them as they are (lower-case trail bytes), and so must the
+    // respelling (upper-case ones, many, as it lowers a letter at random).
+    const char* const doubleByte[] = {
+        "\xB0" "a", "\xB0" "aX", "X+\xB0" "a", "(\xB0" "a)SX", "0.5\xD6" "x" "Y",
+        "\xB0" "A\xB0" "B\xC4" "S\xD6" "X\xB0" "C\xB0" "D",
+        "SX+\xC4" "S \xC4" "X\xB0" "Y\xB0" "P\xD6" "R",
+        "(\xB0" "R\xB0" "X\xB0" "S\xC4" "Y)Y",
+    };
+    texts.insert(texts.end(), std::begin(doubleByte), std::end(doubleByte));
     return texts;
 }
 
-// The same rule spelled otherwise: spaces inserted, letters in either case.
+// Whether the byte at text[i] opens a double-byte character of the ANSI code
+// page: its trail byte may look like a letter, and changing that letter's
+// case would change the character.
+bool OpensDoubleByte(const std::string& text, size_t i)
+{
+    return IsDBCSLeadByte(static_cast<BYTE>(text[i])) && i + 1 < text.size();
+}
+
+// The same rule spelled otherwise: spaces inserted, letters in either case;
+// a double-byte character stays whole and as it is.
 std::string Respelled(std::mt19937& random, const std::string& text)
 {
     std::string variant;
     std::uniform_int_distribution<int> coin(0, 3);
-    for (char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
         if (coin(random) == 0)
             variant += ' ';
+        const char c = text[i];
+        if (OpensDoubleByte(text, i)) {
+            variant += c;
+            variant += text[++i];
+            continue;
+        }
         variant += coin(random) == 0 ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
     }
     return variant + (coin(random) == 0 ? "  " : "");
 }
 
+// What the parse reads: blanks dropped, single-byte letters upper-cased.
 std::string Normalized(const std::string& text)
 {
     std::string result;
-    for (char c : text)
-        if (c != ' ')
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (OpensDoubleByte(text, i)) {
+            result += c;
+            result += text[++i];
+        } else if (c != ' ') {
             result += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
     return result;
 }
 
@@ -212,7 +246,10 @@ TEST_F(ExpressionFuzz, EveryParseReturnsSoundlyAndAgreesWithItsRespelling)
         const Outcome again = Parse(Respelled(random, text), hCtrl);
         EXPECT_EQ(first.result, again.result);
         EXPECT_TRUE(SameBits(first.rates, again.rates));
-        EXPECT_EQ(first.warnings, again.warnings);
+        if (text.size() < kLongestShownText)
+            EXPECT_EQ(first.warnings, again.warnings);
+        else
+            EXPECT_EQ(first.warnings.size(), again.warnings.size());
 
         // The rule operation anchors the control with exactly those rates.
         m_engine.SetControlRule(GetDlgCtrlID(hCtrl), text.c_str(), 0);
