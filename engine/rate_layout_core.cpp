@@ -27,7 +27,8 @@ bool SameRect(const RECT& a, const RECT& b)
 // the last time it was asked the same.
 bool IsInPlace(const RECT& asked, const RECT& cur, const ControlAnchor& anchor)
 {
-    return SameRect(asked, cur) || (SameRect(asked, anchor.rcAsked) && SameRect(cur, anchor.rcTaken));
+    return SameRect(asked, cur)
+        || (SameRect(asked, anchor.rcAsked) && SameRect(cur, anchor.rcTaken));
 }
 
 // A combo box with a drop-down list keeps its closed height; the height it
@@ -37,7 +38,8 @@ bool HasDropDownList(HWND hCtrl)
 {
     char szClass[16];
     const int nLength = GetClassNameA(hCtrl, szClass, sizeof(szClass));
-    if (nLength <= 0 || (lstrcmpiA(szClass, "ComboBox") != 0 && lstrcmpiA(szClass, "ComboBoxEx32") != 0))
+    if (nLength <= 0
+        || (lstrcmpiA(szClass, "ComboBox") != 0 && lstrcmpiA(szClass, "ComboBoxEx32") != 0))
         return false;
     const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
     return type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
@@ -45,8 +47,22 @@ bool HasDropDownList(HWND hCtrl)
 
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 {
-    rc.bottom = SaturateToInt32(static_cast<int64_t>(rc.top) + (heightFrom.bottom - heightFrom.top));
+    const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
+    rc.bottom = SaturateToInt32(rc.top + height);
     return rc;
+}
+
+// A move with drawing off leaves a control's non-client edge unpainted, and
+// the control's own repaint covers only its client area.
+void RepaintFrame(HWND hCtrl)
+{
+    RECT rcWindow, rcClient;
+    if (!GetWindowRect(hCtrl, &rcWindow) || !GetClientRect(hCtrl, &rcClient))
+        return;
+    if (rcWindow.right - rcWindow.left == rcClient.right
+        && rcWindow.bottom - rcWindow.top == rcClient.bottom)
+        return;     // no non-client area
+    RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 RECT PlacedByRates(const RECT& rcInitial, const RateSet& rates, double dx, double dy)
@@ -262,6 +278,7 @@ BOOL CRateLayout::Resize()
         if (bFinish) {
             SendMessageA(p->hCtrl, WM_SETREDRAW, TRUE, 0);
             RepaintAfterMove(p->hCtrl, &cur, &taken);
+            RepaintFrame(p->hCtrl);
         }
     }
     if (m_bCollectStrips) {
