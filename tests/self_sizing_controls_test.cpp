@@ -193,3 +193,65 @@ INSTANTIATE_TEST_SUITE_P(Controls, SelfSizingTest, testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+// ---- Controls with a non-client edge --------------------------------------
+
+namespace {
+
+struct EdgeCase {
+    const char* pszName;
+    const char* pszClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
+const EdgeCase kEdgeCases[] = {
+    { "SunkenStatic", "Static", SS_LEFT | SS_SUNKEN, 0 },
+    { "EditWithClientEdge", "Edit", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE },
+    { "DatePicker", DATETIMEPICK_CLASSA, DTS_SHORTDATEFORMAT, 0 },
+};
+
+class EdgeRepaintTest : public testing::TestWithParam<EdgeCase> {};
+
+// The move is made with drawing off, which leaves the edge where it was
+// drawn before; the control must repaint it at its new place.
+TEST_P(EdgeRepaintTest, MovedControlRepaintsItsEdge)
+{
+    INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_DATE_CLASSES };
+    InitCommonControlsEx(&classes);
+    TestParentWindow parent(kWidth, kHeight);
+    CRateLayout layout;
+    layout.Attach(parent.Handle());
+    const EdgeCase& c = GetParam();
+    HWND h = parent.AddChild(c.pszClass, "Edge", c.style, MakeRect(40, 40, 200, 64), c.exStyle,
+                             kControlId);
+    ASSERT_TRUE(h);
+    RECT rcWindow, rcClient;
+    GetWindowRect(h, &rcWindow);
+    GetClientRect(h, &rcClient);
+    ASSERT_LT(rcClient.right, rcWindow.right - rcWindow.left) << "the control has an edge";
+    const RateSet moveX = { 1, 1, 0, 0 };
+    ASSERT_TRUE(layout.SetAnchor(h, &moveX));
+    ASSERT_TRUE(parent.SetClientSize(kWidth + 30, kHeight));
+    parent.Settle();
+
+    MessageRecorder log(h);
+    layout.Resize();
+    UpdateWindow(h);
+    const int nOff = log.IndexOf(WM_SETREDRAW);
+    const int nOn = log.IndexOf(WM_SETREDRAW, nOff + 1);
+    ASSERT_GT(nOn, nOff);
+    EXPECT_GT(log.IndexOf(WM_NCPAINT, nOn), nOn) << "no edge painted once drawing is on again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EdgeRepaintTest, testing::ValuesIn(kEdgeCases),
+                         [](const testing::TestParamInfo<EdgeCase>& info) {
+                             return std::string(info.param.pszName);
+                         });
+
+}  // namespace
