@@ -280,7 +280,8 @@ TEST(PlainDialogLayout, EngineErasesTheBackground)
         EXPECT_EQ(GetSysColor(COLOR_BTNFACE), before.PixelAt(pt.x, pt.y));
 
         layout.SetBkColor(kDarkRed);
-        RedrawWindow(hDlg, NULL, NULL, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(hDlg, NULL, NULL,
+                     RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         PumpFor(40);
         PixelImage after(ClientSize(hDlg).cx, ClientSize(hDlg).cy);
         ASSERT_TRUE(after.CaptureFrom(hDlg));

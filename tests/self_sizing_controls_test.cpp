@@ -31,12 +31,11 @@ void PrintTo(const SelfSizingCase& c, std::ostream* os)
     *os << c.pszName;
 }
 
-const SelfSizingCase kCases[] = {
-    { "DropDownList", "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL },
-    { "DropDown", "ComboBox", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL },
-    { "Simple", "ComboBox", CBS_SIMPLE | WS_VSCROLL },
-    { "ListBox", "ListBox", LBS_NOTIFY | WS_VSCROLL | WS_BORDER },
-};
+const SelfSizingCase kDropDownList = { "DropDownList", "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL };
+const SelfSizingCase kDropDown = { "DropDown", "ComboBox",
+                                   CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL };
+const SelfSizingCase kSimple = { "Simple", "ComboBox", CBS_SIMPLE | WS_VSCROLL };
+const SelfSizingCase kListBox = { "ListBox", "ListBox", LBS_NOTIFY | WS_VSCROLL | WS_BORDER };
 
 bool IsDropDownCombo(const SelfSizingCase& c)
 {
@@ -83,12 +82,16 @@ protected:
     HWND m_hCtrl = NULL;
 };
 
+// Combo boxes are repainted by the engine; list boxes repaint themselves.
+class SolidSelfSizingTest : public SelfSizingTest {};
+// Combo boxes with a list that drops down.
+class DropDownTest : public SelfSizingTest {};
+
 // Shrinking by 120 px asks for a shorter rectangle than a closed combo
 // takes; the strips are those between its real old and real new place.
-TEST_P(SelfSizingTest, StripsFollowWhereTheControlReallyWent)
+TEST_P(SolidSelfSizingTest, StripsFollowWhereTheControlReallyWent)
 {
-    if (CRateLayout::ClassifyControl(m_hCtrl) == CK_LISTLIKE)
-        GTEST_SKIP() << "list-like controls repaint on their own";
+    ASSERT_EQ(CK_SOLID, CRateLayout::ClassifyControl(m_hCtrl));
     const RECT before = Where();
     ResizeParentBy(-120, -120);
     m_layout.Resize();
@@ -156,10 +159,8 @@ TEST_P(SelfSizingTest, AControlMovedByOthersIsPutBack)
 
 // After many passes, growing and shrinking, the list still drops down with
 // its items in view.
-TEST_P(SelfSizingTest, DropDownListStillShowsItsItems)
+TEST_P(DropDownTest, DropDownListStillShowsItsItems)
 {
-    if (!IsDropDownCombo(GetParam()))
-        GTEST_SKIP() << "no drop-down list";
     for (int i = 0; i < 40; ++i) {
         ResizeParentBy((i % 5) * 37 - 120, (i % 7) * 29 - 120);
         m_layout.Resize();
@@ -187,10 +188,17 @@ TEST_P(SelfSizingTest, DropDownListStillShowsItsItems)
     PumpMessages();
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, SelfSizingTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SelfSizingCase>& info) {
-                             return std::string(info.param.pszName);
-                         });
+std::string CaseName(const testing::TestParamInfo<SelfSizingCase>& info)
+{
+    return info.param.pszName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SelfSizingTest,
+                         testing::Values(kDropDownList, kDropDown, kSimple, kListBox), CaseName);
+INSTANTIATE_TEST_SUITE_P(Controls, SolidSelfSizingTest,
+                         testing::Values(kDropDownList, kDropDown, kSimple), CaseName);
+INSTANTIATE_TEST_SUITE_P(Controls, DropDownTest, testing::Values(kDropDownList, kDropDown),
+                         CaseName);
 
 }  // namespace
 

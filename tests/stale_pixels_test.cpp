@@ -216,7 +216,7 @@ protected:
             const int cx = from.cx + (m_initial.cx + to.cx - from.cx) * i / nSteps;
             const int cy = from.cy + (m_initial.cy + to.cy - from.cy) * i / nSteps;
             SetWindowPos(m_hDlg, NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            KillTimer(m_hDlg, 1);
+            KillTimer(m_hDlg, 1);     // the frame's refresh timer
             PumpAll();
             const std::string where = std::string(pszLeg) + "_step" + std::to_string(i);
             CountStepBeforeRefresh(where.c_str());
