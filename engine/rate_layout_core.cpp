@@ -53,9 +53,12 @@ RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 }
 
 // A move with drawing off leaves a control's non-client edge unpainted, and
-// the control's own repaint covers only its client area.
+// the control's own repaint covers only its client area. List-like controls
+// repaint themselves, edge included.
 void RepaintFrame(HWND hCtrl)
 {
+    if (CRateLayout::ClassifyControl(hCtrl) == CK_LISTLIKE)
+        return;
     RECT rcWindow, rcClient;
     if (!GetWindowRect(hCtrl, &rcWindow) || !GetClientRect(hCtrl, &rcClient))
         return;
