@@ -23,6 +23,11 @@ struct ControlAnchor {
     RECT rcInitial;     // the control's rectangle when it was first anchored
     RateSet rates;
     ControlAnchor* pNext;
+    // The last rectangle the pass asked for and the one the control then
+    // took. Combo boxes and other self-sizing controls refuse some asks;
+    // an ask that is answered already is not made again.
+    RECT rcAsked;
+    RECT rcTaken;
 };
 
 // Repaint class of a child control; the value is also the number of

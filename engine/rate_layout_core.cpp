@@ -23,6 +23,51 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// A control is in place when it sits where it is asked to, or where it went
+// the last time it was asked the same.
+bool IsInPlace(const RECT& asked, const RECT& cur, const ControlAnchor& anchor)
+{
+    return SameRect(asked, cur)
+        || (SameRect(asked, anchor.rcAsked) && SameRect(cur, anchor.rcTaken));
+}
+
+// A combo box with a drop-down list keeps its closed height; the height it
+// is given sets the extent of its list instead, which a scaled height would
+// shrink to nothing.
+bool HasDropDownList(HWND hCtrl)
+{
+    char szClass[16];
+    const int nLength = GetClassNameA(hCtrl, szClass, sizeof(szClass));
+    if (nLength <= 0
+        || (lstrcmpiA(szClass, "ComboBox") != 0 && lstrcmpiA(szClass, "ComboBoxEx32") != 0))
+        return false;
+    const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
+    return type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
+}
+
+RECT WithHeightOf(RECT rc, const RECT& heightFrom)
+{
+    const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
+    rc.bottom = SaturateToInt32(rc.top + height);
+    return rc;
+}
+
+// A move with drawing off leaves a control's non-client edge unpainted, and
+// the control's own repaint covers only its client area. List-like controls
+// repaint themselves, edge included.
+void RepaintFrame(HWND hCtrl)
+{
+    if (CRateLayout::ClassifyControl(hCtrl) == CK_LISTLIKE)
+        return;
+    RECT rcWindow, rcClient;
+    if (!GetWindowRect(hCtrl, &rcWindow) || !GetClientRect(hCtrl, &rcClient))
+        return;
+    if (rcWindow.right - rcWindow.left == rcClient.right
+        && rcWindow.bottom - rcWindow.top == rcClient.bottom)
+        return;     // no non-client area
+    RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+}
+
 RECT PlacedByRates(const RECT& rcInitial, const RateSet& rates, double dx, double dy)
 {
     RECT rc;
@@ -117,6 +162,10 @@ ControlAnchor* CRateLayout::SetAnchor(HWND hCtrl, const RateSet* pRates)
     pAnchor->rcInitial = rcInitial;
     pAnchor->rates = *pRates;
     pAnchor->pNext = NULL;
+    // The control sits where it was recorded; what it makes of other asks
+    // is learnt at its first move, and a replaced anchor keeps that.
+    pAnchor->rcAsked = pOld ? pOld->rcAsked : rcInitial;
+    pAnchor->rcTaken = pOld ? pOld->rcTaken : rcInitial;
 
     if (pOld)
         RemoveAnchor(hCtrl);
@@ -184,8 +233,11 @@ BOOL CRateLayout::IsGripVisible() const
 
 // Every control is placed at its recorded rectangle plus its rates times the
 // change of client size since Attach. A visible control moves with its
-// drawing off, so that only RepaintAfterMove's strips are repainted. The
-// pass allocates nothing and leaves unchanged controls alone.
+// drawing off, so that only RepaintAfterMove's strips are repainted. A control
+// may not take the rectangle asked (a combo box keeps its closed height), so
+// the repaint follows where it really went, and an ask it has answered with
+// its present place is not repeated. A combo box's drop-down list keeps the
+// extent it was given. The pass allocates nothing.
 BOOL CRateLayout::Resize()
 {
     if (!m_pHead)
@@ -205,8 +257,12 @@ BOOL CRateLayout::Resize()
         RECT cur;
         if (!GetChildRect(m_hWnd, p->hCtrl, &cur))
             continue;    // destroyed or foreign: no defined place to compare
-        const RECT nr = PlacedByRates(p->rcInitial, p->rates, dx, dy);
+        RECT nr = PlacedByRates(p->rcInitial, p->rates, dx, dy);
         if (SameRect(nr, cur))
+            continue;
+        if (HasDropDownList(p->hCtrl))
+            nr = WithHeightOf(nr, cur);
+        if (IsInPlace(nr, cur, *p))
             continue;
 
         const BOOL bWasVisible = IsWindowVisible(p->hCtrl);
@@ -215,11 +271,17 @@ BOOL CRateLayout::Resize()
         MoveWindow(p->hCtrl, nr.left, nr.top,
                    SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
                    SaturateToInt32(static_cast<int64_t>(nr.bottom) - nr.top), TRUE);
+        RECT taken;
+        if (!GetChildRect(m_hWnd, p->hCtrl, &taken))
+            taken = nr;
+        p->rcAsked = nr;
+        p->rcTaken = taken;
 
         const BOOL bFinish = p->hCtrl == m_hGrip ? IsGripVisible() : bWasVisible;
         if (bFinish) {
             SendMessageA(p->hCtrl, WM_SETREDRAW, TRUE, 0);
-            RepaintAfterMove(p->hCtrl, &cur, &nr);
+            RepaintAfterMove(p->hCtrl, &cur, &taken);
+            RepaintFrame(p->hCtrl);
         }
     }
     if (m_bCollectStrips) {

@@ -1,0 +1,24 @@
+// The layout engine for a plain Win32 dialog (DialogBoxParam,
+// CreateDialogParam), whose procedure never sees WM_CREATE: one call in
+// WM_INITDIALOG subclasses the dialog so that it gets the resize pass, the
+// background erase, the frame refresh 10 ms after resizing stops and the
+// drag by any uncovered point of its client area.
+#ifndef TENSILO_DIALOG_PLAIN_DIALOG_LAYOUT_H
+#define TENSILO_DIALOG_PLAIN_DIALOG_LAYOUT_H
+
+#include <windows.h>
+
+#include "engine/rate_layout.h"
+
+// Call in WM_INITDIALOG, once the template's controls exist. Attaches an
+// engine that the dialog owns and frees at WM_NCDESTROY, puts its size grip
+// first in z-order (above any control that reaches into the corner) and
+// returns the engine, on which the caller sets its rules. A dialog that
+// has an engine already gets that one back; a null handle, a handle that
+// names no window and a window of another thread get null.
+CRateLayout* AttachRateLayout(HWND hDlg);
+
+// The id of the frame-refresh timer that the helper sets on the dialog.
+enum { PLAIN_DIALOG_REFRESH_TIMER = 0x7E51 };
+
+#endif
