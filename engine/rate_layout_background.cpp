@@ -22,17 +22,6 @@ bool Contains(const RECT& rcOuter, const RECT& rcInner)
         && rcInner.right <= rcOuter.right && rcInner.bottom <= rcOuter.bottom;
 }
 
-// Showing a shown window or hiding a hidden one changes nothing, yet under
-// wine it still costs a round trip to the server at every erase. The style
-// bit is what ShowWindow itself goes by; a grip whose drawing the resize
-// pass left off has it cleared and is hidden here as before.
-void ShowUnlessAlready(HWND hCtrl, int nCmd)
-{
-    const bool bShown = (GetWindowLongA(hCtrl, GWL_STYLE) & WS_VISIBLE) != 0;
-    if (bShown != (nCmd == SW_SHOW))
-        ShowWindow(hCtrl, nCmd);
-}
-
 // The part of the client area that an erase on this context can reach, in
 // the parent's client coordinates. Themed controls erase their parent's
 // background under themselves, once per control and paint, so an erase often
@@ -99,7 +88,7 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
     if (m_hGrip) {
         if (!IsFixedGripMode(m_nGripMode))
             m_nGripMode = SW_SHOWDEFAULT;
-        ShowUnlessAlready(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
+        ShowWindow(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
     }
 
     const RECT rcFill = ReachableClientArea(m_hWnd, hDC);
