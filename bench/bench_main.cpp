@@ -37,7 +37,7 @@ struct BenchCase {
 // controls), so they get fewer steps; the whole run stays within minutes.
 // Alternative (2) erases around every control at each of the 600 erases
 // that 1,000 themed controls ask for, one window-system call per control
-// each time: minutes per step, so it is left out there.
+// each time: over a minute per step, so it is left out there.
 const BenchCase kCases[] = {
     { "demo dialog", 0, { 0, 0 }, { 240, 160 }, 12, 1, 1, true },
     { "100 controls", 100, { 720, 500 }, { 160, 120 }, 3, 0, 1, true },
