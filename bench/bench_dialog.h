@@ -22,6 +22,7 @@ public:
     // Creates the window (visible, modeless); FALSE if it could not be made.
     BOOL CreateWindowNow();
     COLORREF BackgroundColor() const { return m_layout.GetBkColor(); }
+    bool HasSizeGrip() const { return m_layout.GetSizeGrip() != NULL; }
 
 protected:
     BOOL OnInitDialog() override;

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "bench/bench_dialog.h"
 #include "bench/scripted_drag.h"
 #include "bench/window_call_costs.h"
+#include "bench/window_call_counter.h"
 #include "platform/framework.h"
 
 namespace {
@@ -28,14 +30,18 @@ struct BenchCase {
     int nStepsPerLeg;           // the script has five legs
     int nWarmUpDrags;
     int nRecordedDrags;
+    bool bWithComposited;       // whether alternative (2) is measured
 };
 
-// Big dialogs take long per step under wine (the engine needs most of a
-// minute per step with 1,000 controls), so they get fewer steps.
+// Big dialogs take long per step under wine (seconds per step with 1,000
+// controls), so they get fewer steps; the whole run stays within minutes.
+// Alternative (2) erases around every control at each of the 600 erases
+// that 1,000 themed controls ask for, one window-system call per control
+// each time: over a minute per step, so it is left out there.
 const BenchCase kCases[] = {
-    { "demo dialog", 0, { 0, 0 }, { 240, 160 }, 12, 1, 2 },
-    { "100 controls", 100, { 720, 500 }, { 160, 120 }, 3, 1, 1 },
-    { "1,000 controls", 1000, { 720, 500 }, { 160, 120 }, 1, 0, 1 },
+    { "demo dialog", 0, { 0, 0 }, { 240, 160 }, 12, 1, 1, true },
+    { "100 controls", 100, { 720, 500 }, { 160, 120 }, 3, 0, 1, true },
+    { "1,000 controls", 1000, { 720, 500 }, { 160, 120 }, 1, 0, 1, false },
 };
 
 // Where the engine's area beyond the bound went, largest first.
@@ -44,10 +50,21 @@ struct ExcessShare {
     double share;
 };
 
+struct CallShare {
+    std::string call;
+    double perStep;
+};
+
 struct Medians {
     std::vector<ExcessShare> excess;
-    double invalidated, erased, controls, controlBackgrounds, lowerBound, missed;
+    std::vector<CallShare> calls;   // the most frequent window calls, per step
+    double invalidated, erased, controls, controlBackgrounds, lowerBound, missed, flicker;
+    double windowCalls, erases, eraseCalls, eraseMicros;
     double sizeMicros, paintMicros, stepMicros;
+    int nControls = 0;             // the dialog's children but the size grip
+    // Means per step, by whose paint the erase was for.
+    double erasesBy[kEraseOrigins] = {}, eraseCallsBy[kEraseOrigins] = {},
+           eraseMicrosBy[kEraseOrigins] = {};
     StepSample settle;
     bool bValid = false;
 };
@@ -75,9 +92,21 @@ Medians Summarize(const std::vector<StepSample>& samples)
         MedianOf(samples, [](const StepSample& s) { return double(s.controlBackgrounds); });
     m.lowerBound = MedianOf(samples, [](const StepSample& s) { return double(s.lowerBound); });
     m.missed = MedianOf(samples, [](const StepSample& s) { return double(s.missed); });
+    m.flicker = MedianOf(samples, [](const StepSample& s) { return double(s.flicker); });
+    m.windowCalls = MedianOf(samples, [](const StepSample& s) { return double(s.windowCalls); });
+    m.erases = MedianOf(samples, [](const StepSample& s) { return double(s.erases); });
+    m.eraseCalls = MedianOf(samples, [](const StepSample& s) { return double(s.eraseCalls); });
+    m.eraseMicros = MedianOf(samples, [](const StepSample& s) { return s.eraseMicros; });
     m.sizeMicros = MedianOf(samples, [](const StepSample& s) { return s.sizeMicros; });
     m.paintMicros = MedianOf(samples, [](const StepSample& s) { return s.paintMicros; });
     m.stepMicros = MedianOf(samples, [](const StepSample& s) { return s.stepMicros; });
+    for (const StepSample& s : samples) {
+        for (int i = 0; i < kEraseOrigins; ++i) {
+            m.erasesBy[i] += double(s.erasesBy[i]) / samples.size();
+            m.eraseCallsBy[i] += double(s.eraseCallsBy[i]) / samples.size();
+            m.eraseMicrosBy[i] += s.eraseMicrosBy[i] / samples.size();
+        }
+    }
     m.bValid = !samples.empty();
     return m;
 }
@@ -110,6 +139,31 @@ std::vector<ExcessShare> ExcessShares(const ScriptedDrag& drag)
     return shares;
 }
 
+int CountChildren(HWND hDlg)
+{
+    int n = 0;
+    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        ++n;
+    return n;
+}
+
+std::vector<CallShare> MostFrequentCalls(const std::map<std::string, long>& before,
+                                         const std::map<std::string, long>& after, size_t nSteps)
+{
+    std::vector<CallShare> calls;
+    for (const auto& entry : after) {
+        const auto it = before.find(entry.first);
+        const long n = entry.second - (it == before.end() ? 0 : it->second);
+        if (n > 0 && nSteps)
+            calls.push_back(CallShare{ entry.first, double(n) / nSteps });
+    }
+    std::sort(calls.begin(), calls.end(),
+              [](const CallShare& a, const CallShare& b) { return a.perStep > b.perStep; });
+    if (calls.size() > 6)
+        calls.resize(6);
+    return calls;
+}
+
 // One dialog, one strategy: warm-up drags, then the recorded ones.
 Medians Measure(const BenchCase& benchCase, ResizeStrategy strategy)
 {
@@ -129,14 +183,23 @@ Medians Measure(const BenchCase& benchCase, ResizeStrategy strategy)
             drag.Settle();
         }
         std::vector<StepSample> samples;
+        std::map<std::string, long> callsBefore, callsAfter;
         for (int i = 0; i < benchCase.nRecordedDrags; ++i) {
+            const std::map<std::string, long> atStart = WindowCallCounter::ByName();
             const std::vector<StepSample> one = drag.Run(script);
+            const std::map<std::string, long> atEnd = WindowCallCounter::ByName();
+            for (const auto& entry : atStart)
+                callsBefore[entry.first] += entry.second;
+            for (const auto& entry : atEnd)
+                callsAfter[entry.first] += entry.second;
             samples.insert(samples.end(), one.begin(), one.end());
             result.settle = drag.Settle();
         }
         const StepSample settle = result.settle;
         result = Summarize(samples);
         result.settle = settle;
+        result.calls = MostFrequentCalls(callsBefore, callsAfter, samples.size());
+        result.nControls = CountChildren(dlg.m_hWnd) - (dlg.HasSizeGrip() ? 1 : 0);
         result.excess = ExcessShares(drag);
     }
     dlg.DestroyWindow();
@@ -153,18 +216,21 @@ void PrintCase(const BenchCase& benchCase, const std::map<ResizeStrategy, Median
     printf("\n%s (medians per size step; %d steps x %d drags)\n\n", benchCase.pszName,
            5 * benchCase.nStepsPerLeg, benchCase.nRecordedDrags);
     printf("| strategy | invalidated px | erased px | lower bound px | invalidated / bound"
-           " | missed px | controls px | control bg erases | size us | paint us | step us |\n");
-    printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+           " | missed px | flicker px | controls px | control bg erases | size us | paint us"
+           " | step us | window calls | erases | calls per erase | us per erase |\n");
+    printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (ResizeStrategy strategy : kAllStrategies) {
         const Medians& m = results.at(strategy);
         if (!m.bValid) {
-            printf("| %s | (dialog could not be created) |\n", StrategyName(strategy));
+            printf("| %s | (not measured) |\n", StrategyName(strategy));
             continue;
         }
-        printf("| %s | %.0f | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f |\n",
+        printf("| %s | %.0f | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f"
+               " | %.0f | %.0f | %.1f | %.0f |\n",
                StrategyName(strategy), m.invalidated, m.erased, m.lowerBound,
-               Ratio(m.invalidated, m.lowerBound), m.missed, m.controls, m.controlBackgrounds,
-               m.sizeMicros, m.paintMicros, m.stepMicros);
+               Ratio(m.invalidated, m.lowerBound), m.missed, m.flicker, m.controls,
+               m.controlBackgrounds, m.sizeMicros, m.paintMicros, m.stepMicros, m.windowCalls,
+               m.erases, Ratio(m.eraseCalls, m.erases), Ratio(m.eraseMicros, m.erases));
     }
     const Medians& engine = results.at(kEngine);
     printf("\nalternative / engine:");
@@ -180,7 +246,37 @@ void PrintCase(const BenchCase& benchCase, const std::map<ResizeStrategy, Median
     printf("engine area beyond the bound, by control:");
     for (const ExcessShare& share : engine.excess)
         printf("  %s %.0f%%;", share.control.c_str(), 100 * share.share);
-    printf("\n");
+    static const char* const kOrigins[kEraseOrigins] = {
+        "the dialog's own paint", "the dialog outside its paint", "opaque controls",
+        "frames and group boxes", "other contexts",
+    };
+    printf("\nengine erases per step (mean), by whose paint they were for:");
+    for (int i = 0; i < kEraseOrigins; ++i) {
+        printf("  %s %.1f (%.0f calls, %.0f us);", kOrigins[i], engine.erasesBy[i],
+               engine.eraseCallsBy[i], engine.eraseMicrosBy[i]);
+    }
+    printf("\nmost frequent window calls per step:\n");
+    for (ResizeStrategy strategy : kAllStrategies) {
+        const Medians& m = results.at(strategy);
+        printf("  %s:", StrategyName(strategy));
+        for (const CallShare& call : m.calls)
+            printf(" %s %.0f;", call.call.c_str(), call.perStep);
+        printf("\n");
+    }
+}
+
+// Per control, so that quadratic growth shows as a rising column.
+void PrintGrowth(const std::map<int, Medians>& engineByControls)
+{
+    printf("\nengine per control (medians per step)\n\n");
+    printf("| controls | step us | size us | paint us | window calls |\n");
+    printf("|---:|---:|---:|---:|---:|\n");
+    for (const auto& entry : engineByControls) {
+        const double n = entry.first;
+        const Medians& m = entry.second;
+        printf("| %d | %.0f | %.0f | %.0f | %.1f |\n", entry.first, m.stepMicros / n,
+               m.sizeMicros / n, m.paintMicros / n, m.windowCalls / n);
+    }
 }
 
 void PrintWindowCallCosts()
@@ -201,7 +297,7 @@ void PrintWindowCallCosts()
 }  // namespace
 
 // With an argument, only the cases whose control count (0: the demo dialog)
-// it names run.
+// it names run; with a second one, "engine", only the engine is measured.
 int main(int argc, char** argv)
 {
     static CWinApp app;
@@ -209,28 +305,30 @@ int main(int argc, char** argv)
     setvbuf(stdout, NULL, _IONBF, 0);
     printf("Tensilo repaint benchmark (times are from a shared, noisy machine: compare ratios)\n");
 
+    if (!WindowCallCounter::Install())
+        printf("(window calls are not counted: the imports could not be patched)\n");
     std::map<int, Medians> engineByControls;
     for (const BenchCase& benchCase : kCases) {
         if (argc > 1 && atoi(argv[1]) != benchCase.nSyntheticControls)
             continue;
         std::map<ResizeStrategy, Medians> results;
+        const bool bEngineOnly = argc > 2 && strcmp(argv[2], "engine") == 0;
         for (ResizeStrategy strategy : kAllStrategies) {
+            if ((bEngineOnly && strategy != kEngine)
+                || (strategy == kCompositedBatch && !benchCase.bWithComposited)) {
+                results[strategy] = Medians();
+                continue;
+            }
             const DWORD start = GetTickCount();
             results[strategy] = Measure(benchCase, strategy);
             fprintf(stderr, "tensilo_bench: %s, %s: %.1f s\n", benchCase.pszName,
                     StrategyName(strategy), (GetTickCount() - start) / 1000.0);
         }
         PrintCase(benchCase, results);
-        if (benchCase.nSyntheticControls)
-            engineByControls[benchCase.nSyntheticControls] = results[kEngine];
+        if (results[kEngine].bValid)
+            engineByControls[results[kEngine].nControls] = results[kEngine];
     }
-
-    printf("\nengine time per control:");
-    for (const auto& entry : engineByControls) {
-        printf("  %d controls: size %.1f us, step %.1f us;", entry.first,
-               entry.second.sizeMicros / entry.first, entry.second.stepMicros / entry.first);
-    }
-    printf("\n");
+    PrintGrowth(engineByControls);
     PrintWindowCallCosts();
     return 0;
 }

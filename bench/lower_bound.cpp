@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "bench/pixel_view.h"
 #include "support/window_pixels.h"
 
 namespace {
@@ -24,11 +25,13 @@ std::vector<unsigned char> ReadInk(HWND hCtrl, const RECT& rc, COLORREF crBack)
         return ink;
     canvas.Fill(crBack);
     SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
-    GdiFlush();
+    const PixelView pixels(canvas);
+    if (!pixels.IsValid())
+        return ink;
     ink.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ink[static_cast<size_t>(y) * width + x] = canvas.PixelAt(x, y) != crBack;
+            ink[static_cast<size_t>(y) * width + x] = pixels.At(x, y) != crBack;
     return ink;
 }
 

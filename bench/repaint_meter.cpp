@@ -1,5 +1,8 @@
 #include "bench/repaint_meter.h"
 
+#include "bench/pixel_view.h"
+#include "bench/window_call_counter.h"
+#include "engine/rate_layout.h"
 #include "support/window_pixels.h"
 
 namespace {
@@ -55,6 +58,7 @@ void RepaintMeter::BeginStep(SIZE maskSize)
     m_counts = StepCounts();
     m_invalidated.Reset(maskSize.cx, maskSize.cy);
     m_erased.Reset(maskSize.cx, maskSize.cy);
+    m_erasedAnywhere.Reset(maskSize.cx, maskSize.cy);
 }
 
 LRESULT CALLBACK RepaintMeter::WatchProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -64,11 +68,16 @@ LRESULT CALLBACK RepaintMeter::WatchProc(HWND hWnd, UINT message, WPARAM wParam,
         if (message == WM_SIZE)
             return self->TimedSize(hWnd, wParam, lParam);
         if (message == WM_ERASEBKGND)
-            return self->MeasuredErase(hWnd, wParam, lParam);
+            return self->m_bPassive ? TRUE : self->MeasuredErase(hWnd, wParam, lParam);
     }
-    if (message == WM_PAINT)
-        self->NoteUpdateRegion(hWnd);
-    return self->CallOriginal(hWnd, message, wParam, lParam);
+    if (message != WM_PAINT)
+        return self->CallOriginal(hWnd, message, wParam, lParam);
+    self->NoteUpdateRegion(hWnd);
+    const bool bDialog = hWnd == self->m_hDlg;
+    self->m_nDialogPaints += bDialog;
+    const LRESULT result = self->CallOriginal(hWnd, message, wParam, lParam);
+    self->m_nDialogPaints -= bDialog;
+    return result;
 }
 
 LRESULT RepaintMeter::CallOriginal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -90,6 +99,7 @@ LRESULT RepaintMeter::TimedSize(HWND hWnd, WPARAM wParam, LPARAM lParam)
 
 void RepaintMeter::NoteUpdateRegion(HWND hWnd)
 {
+    WindowCallCounter::Paused paused;
     const LONGLONG start = NowTicks();
     if (GetUpdateRgn(hWnd, m_hScratch, FALSE) != NULLREGION) {
         if (hWnd == m_hDlg)
@@ -100,23 +110,51 @@ void RepaintMeter::NoteUpdateRegion(HWND hWnd)
     m_ownTicks += NowTicks() - start;
 }
 
+EraseOrigin RepaintMeter::OriginOf(HDC hDC) const
+{
+    HWND hWnd = WindowFromDC(hDC);
+    if (hWnd == m_hDlg)
+        return m_nDialogPaints ? kDialogPaint : kDialogOutsidePaint;
+    if (!hWnd || GetParent(hWnd) != m_hDlg)
+        return kOtherContext;
+    return CRateLayout::ClassifyControl(hWnd) < CK_FRAME ? kOpaqueControl : kSeeThroughControl;
+}
+
+LRESULT RepaintMeter::TimedErase(HWND hWnd, WPARAM wParam, LPARAM lParam, EraseOrigin origin)
+{
+    const long callsAtStart = WindowCallCounter::Total();
+    const LONGLONG start = NowTicks();
+    const LRESULT result = CallOriginal(hWnd, WM_ERASEBKGND, wParam, lParam);
+    const LONGLONG ticks = NowTicks() - start;
+    const long calls = WindowCallCounter::Total() - callsAtStart;
+    m_counts.eraseTicks += ticks;
+    m_counts.eraseCalls += calls;
+    ++m_counts.nErases;
+    m_counts.eraseTicksBy[origin] += ticks;
+    m_counts.eraseCallsBy[origin] += calls;
+    ++m_counts.nErasesBy[origin];
+    return result;
+}
+
 // Fills the erase's clipping area with the sentinel, lets the erase run,
 // marks the sentinel pixels it painted over and puts back the ones it left.
 // Controls that draw their parent's background under themselves send erases
-// with their own device context: those are counted, not measured.
+// with their own device context, offset to the dialog's coordinates: those
+// are counted apart, and marked only among the pixels erased anywhere.
 LRESULT RepaintMeter::MeasuredErase(HWND hWnd, WPARAM wParam, LPARAM lParam)
 {
     LONGLONG start = NowTicks();
+    WindowCallCounter::Pause();
     HDC hDC = reinterpret_cast<HDC>(wParam);
-    RECT box;
-    if (WindowFromDC(hDC) != m_hDlg) {
+    const EraseOrigin origin = OriginOf(hDC);
+    const bool bOwnPaint = origin == kDialogPaint || origin == kDialogOutsidePaint;
+    if (!bOwnPaint)
         ++m_counts.nControlBackgrounds;
-        m_ownTicks += NowTicks() - start;
-        return CallOriginal(hWnd, WM_ERASEBKGND, wParam, lParam);
-    }
+    RECT box;
     if (GetClipBox(hDC, &box) == NULLREGION || IsRectEmpty(&box)) {
+        WindowCallCounter::Resume();
         m_ownTicks += NowTicks() - start;
-        return CallOriginal(hWnd, WM_ERASEBKGND, wParam, lParam);
+        return TimedErase(hWnd, wParam, lParam, origin);
     }
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
@@ -125,21 +163,33 @@ LRESULT RepaintMeter::MeasuredErase(HWND hWnd, WPARAM wParam, LPARAM lParam)
     before.CopyFrom(hDC, box.left, box.top);
     FillRect(hDC, &box, m_hSentinel);
     filled.CopyFrom(hDC, box.left, box.top);
+    WindowCallCounter::Resume();
     m_ownTicks += NowTicks() - start;
 
-    const LRESULT result = CallOriginal(hWnd, WM_ERASEBKGND, wParam, lParam);
+    const LRESULT result = TimedErase(hWnd, wParam, lParam, origin);
 
     start = NowTicks();
+    WindowCallCounter::Paused paused;
     PixelImage after(width, height);
     after.CopyFrom(hDC, box.left, box.top);
+    const PixelView filledPixels(filled);
+    const PixelView beforePixels(before);
+    PixelView afterPixels(after);
+    if (!filledPixels.IsValid() || !beforePixels.IsValid() || !afterPixels.IsValid()) {
+        m_ownTicks += NowTicks() - start;
+        return result;
+    }
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (filled.PixelAt(x, y) != kSentinel)
+            if (filledPixels.At(x, y) != kSentinel)
                 continue;
-            if (after.PixelAt(x, y) == kSentinel)
-                after.SetPixelAt(x, y, before.PixelAt(x, y));
-            else
+            if (afterPixels.At(x, y) == kSentinel) {
+                afterPixels.CopyPixel(x, y, beforePixels);
+                continue;
+            }
+            if (bOwnPaint)
                 m_erased.Mark(box.left + x, box.top + y);
+            m_erasedAnywhere.Mark(box.left + x, box.top + y);
         }
     }
     after.CopyTo(hDC, box.left, box.top);

@@ -15,9 +15,24 @@
 LONGLONG NowTicks();
 double TicksToMicros(LONGLONG ticks);
 
+// Whose paint an erase of the dialog's background was made for. The window
+// system also erases the dialog outside its paint, after each move of a
+// control that leaves an area to erase (wine, like Windows, erases the parent
+// after a child's geometry changes).
+enum EraseOrigin {
+    kDialogPaint, kDialogOutsidePaint, kOpaqueControl, kSeeThroughControl, kOtherContext,
+    kEraseOrigins
+};
+
 struct StepCounts {
     long controlsInvalidated = 0;   // pixels of the controls' update regions, summed
     int nControlBackgrounds = 0;    // erases the dialog made into a control's paint
+    int nErases = 0;                // every erase of the dialog's background
+    long eraseCalls = 0;            // window calls made while handling them
+    LONGLONG eraseTicks = 0;        // time spent handling them
+    int nErasesBy[kEraseOrigins] = {};
+    long eraseCallsBy[kEraseOrigins] = {};
+    LONGLONG eraseTicksBy[kEraseOrigins] = {};
     LONGLONG sizeTicks = 0;         // inside the dialog's WM_SIZE handling
 };
 
@@ -36,13 +51,24 @@ public:
     const PixelMask& Invalidated() const { return m_invalidated; }
     // Every dialog pixel that an erase of the dialog's own paint filled.
     const PixelMask& Erased() const { return m_erased; }
+    // Every dialog pixel that any erase filled, also one made into a
+    // control's paint: what the user may see flash if a control then
+    // paints over it.
+    const PixelMask& ErasedAnywhere() const { return m_erasedAnywhere; }
     LONGLONG OwnTicks() const { return m_ownTicks; }
+    // While the bench itself paints controls into images (to read what they
+    // draw), the dialog's erases made for those paints are answered at once:
+    // the image already holds the background colour, and none of it belongs
+    // to a step.
+    void SetPassive(bool bPassive) { m_bPassive = bPassive; }
 
 private:
     static LRESULT CALLBACK WatchProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT CallOriginal(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT TimedSize(HWND hWnd, WPARAM wParam, LPARAM lParam);
     LRESULT MeasuredErase(HWND hWnd, WPARAM wParam, LPARAM lParam);
+    LRESULT TimedErase(HWND hWnd, WPARAM wParam, LPARAM lParam, EraseOrigin origin);
+    EraseOrigin OriginOf(HDC hDC) const;
     void NoteUpdateRegion(HWND hWnd);
 
     HWND m_hDlg;
@@ -50,7 +76,10 @@ private:
     StepCounts m_counts;
     PixelMask m_invalidated;
     PixelMask m_erased;
+    PixelMask m_erasedAnywhere;
     LONGLONG m_ownTicks = 0;
+    int m_nDialogPaints = 0;    // nesting of the dialog's WM_PAINT
+    bool m_bPassive = false;
     HRGN m_hScratch;
     HBRUSH m_hSentinel;
 };

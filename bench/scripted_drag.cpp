@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "bench/pixel_view.h"
+#include "bench/window_call_counter.h"
+#include "support/window_pixels.h"
+
 namespace {
 
 SIZE SizeOf(const RECT& rc)
@@ -56,7 +60,9 @@ ScriptedDrag::ScriptedDrag(HWND hDlg, COLORREF crBack)
     GetWindowRect(hDlg, &rc);
     m_initialWindow = SizeOf(rc);
     m_initialClient = ClientSize();
+    m_meter.SetPassive(true);
     m_shapes = ReadControlShapes(hDlg, crBack, NULL);
+    m_meter.SetPassive(false);
 }
 
 SIZE ScriptedDrag::ClientSize() const
@@ -80,6 +86,7 @@ StepSample ScriptedDrag::Step(SIZE change)
     const SIZE expected = { m_initialClient.cx + change.cx, m_initialClient.cy + change.cy };
     m_meter.BeginStep(expected);
 
+    const long callsAtStart = WindowCallCounter::Total();
     const LONGLONG start = NowTicks();
     const LONGLONG ownAtStart = m_meter.OwnTicks();
     SetWindowPos(m_hDlg, NULL, 0, 0, m_initialWindow.cx + change.cx,
@@ -89,14 +96,20 @@ StepSample ScriptedDrag::Step(SIZE change)
     UpdateWindow(m_hDlg);
     const LONGLONG painted = NowTicks();
     const LONGLONG ownAtPainted = m_meter.OwnTicks();
+    const long callsAtPainted = WindowCallCounter::Total();
+    WindowCallCounter::Paused paused;
 
     StepSample sample = CountedSample();
+    sample.windowCalls = callsAtPainted - callsAtStart - 2;
     const StepCounts& counts = m_meter.Counts();
     sample.sizeMicros = TicksToMicros(counts.sizeTicks);
     sample.paintMicros = TicksToMicros(painted - moved - (ownAtPainted - ownAtMoved));
     sample.stepMicros = TicksToMicros(painted - start - (ownAtPainted - ownAtStart));
+    sample.flicker = FlickerPixels();
 
+    m_meter.SetPassive(true);
     std::vector<ControlShape> shapes = ReadControlShapes(m_hDlg, m_crBack, &m_shapes);
+    m_meter.SetPassive(false);
     sample.lowerBound = RepaintLowerBound(m_shapes, shapes, oldClient, ClientSize(), &m_lowerBound);
     sample.missed = m_lowerBound.CountNotIn(m_meter.Invalidated());
     NoteExcess(m_meter.Invalidated(), m_lowerBound);
@@ -144,6 +157,22 @@ StepSample ScriptedDrag::Settle()
     return CountedSample();
 }
 
+long ScriptedDrag::FlickerPixels() const
+{
+    const PixelMask& erased = m_meter.ErasedAnywhere();
+    PixelImage now(erased.Width(), erased.Height());
+    if (!now.CaptureFrom(m_hDlg))
+        return 0;
+    const PixelView pixels(now);
+    if (!pixels.IsValid())
+        return 0;
+    long n = 0;
+    for (int y = 0; y < erased.Height(); ++y)
+        for (int x = 0; x < erased.Width(); ++x)
+            n += erased.IsMarked(x, y) && pixels.At(x, y) != m_crBack;
+    return n;
+}
+
 StepSample ScriptedDrag::CountedSample() const
 {
     StepSample sample;
@@ -152,5 +181,13 @@ StepSample ScriptedDrag::CountedSample() const
     sample.erased = m_meter.Erased().Count();
     sample.controls = counts.controlsInvalidated;
     sample.controlBackgrounds = counts.nControlBackgrounds;
+    sample.erases = counts.nErases;
+    sample.eraseCalls = counts.eraseCalls;
+    sample.eraseMicros = TicksToMicros(counts.eraseTicks);
+    for (int i = 0; i < kEraseOrigins; ++i) {
+        sample.erasesBy[i] = counts.nErasesBy[i];
+        sample.eraseCallsBy[i] = counts.eraseCallsBy[i];
+        sample.eraseMicrosBy[i] = TicksToMicros(counts.eraseTicksBy[i]);
+    }
     return sample;
 }

@@ -24,6 +24,16 @@ struct StepSample {
     int controlBackgrounds = 0; // dialog erases made for controls' own paints
     long lowerBound = 0;        // dialog pixels that had to change
     long missed = 0;            // of those, pixels no update region held
+    long flicker = 0;           // pixels erased to the background, then drawn
+                                // over by a control within the same step
+    long windowCalls = 0;       // window-system calls of the step (the meter's
+                                // own and the two that drive the step left out)
+    int erases = 0;             // background erases, the controls' ones included
+    long eraseCalls = 0;        // window-system calls made inside them
+    double eraseMicros = 0;     // time spent inside them
+    int erasesBy[kEraseOrigins] = {};       // the same, by whose paint they were for
+    long eraseCallsBy[kEraseOrigins] = {};
+    double eraseMicrosBy[kEraseOrigins] = {};
     double sizeMicros = 0;      // handling WM_SIZE
     double paintMicros = 0;     // the paint that follows
     double stepMicros = 0;      // the whole step, window system included
@@ -49,6 +59,9 @@ private:
     // The meter's pixel and control counts of the step just measured.
     StepSample CountedSample() const;
     SIZE ClientSize() const;
+    // Pixels erased during the step that now show something other than
+    // the background: a control painted over them after the erase.
+    long FlickerPixels() const;
     void NoteExcess(const PixelMask& invalidated, const PixelMask& lowerBound);
 
     HWND m_hDlg;

@@ -31,6 +31,11 @@ CallCost Time(const char* pszCall, const std::function<void(int)>& call)
     return CallCost{ pszCall, TicksToMicros(NowTicks() - start) / kRepeats };
 }
 
+BOOL CALLBACK VisitChild(HWND, LPARAM)
+{
+    return TRUE;
+}
+
 }  // namespace
 
 std::vector<CallCost> MeasureWindowCallCosts(HWND hDlg)
@@ -74,6 +79,36 @@ std::vector<CallCost> MeasureWindowCallCosts(HWND hDlg)
     costs.push_back(Time("CRateLayout::ClassifyControl", [&](int) {
         CRateLayout::ClassifyControl(hButton);
     }));
+    costs.push_back(Time("GetWindow, one step of a child walk", [&](int i) {
+        GetWindow(i & 1 ? hButton : hGroup, GW_HWNDNEXT);
+    }));
+    int nChildren = 0;
+    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        ++nChildren;
+    costs.push_back(Time("EnumChildWindows of the dialog, per child", [&](int i) {
+        if (i % 20 == 0) {
+            EnumChildWindows(hDlg, VisitChild, 0);
+        }
+    }));
+    costs.back().microsPerCall *= 20.0 / (nChildren ? nChildren : 1);
+    costs.push_back(Time("IsWindowVisible", [&](int) { IsWindowVisible(hButton); }));
+    costs.push_back(Time("GetWindowLong (style)", [&](int) { GetWindowLongA(hButton, GWL_STYLE); }));
+    costs.push_back(Time("GetAncestor (parent)", [&](int) { GetAncestor(hButton, GA_PARENT); }));
+    costs.push_back(Time("GetWindowPlacement of the dialog", [&](int) {
+        WINDOWPLACEMENT wp;
+        wp.length = sizeof(wp);
+        GetWindowPlacement(hDlg, &wp);
+    }));
+    costs.push_back(Time("ShowWindow(SW_SHOW) of a shown control", [&](int) {
+        ShowWindow(hButton, SW_SHOW);
+    }));
+    HDC hButtonDC = GetDC(hButton);
+    costs.push_back(Time("WindowFromDC and GetClipBox", [&](int) {
+        RECT box;
+        WindowFromDC(hButtonDC);
+        GetClipBox(hButtonDC, &box);
+    }));
+    ReleaseDC(hButton, hButtonDC);
     const RECT rcGroup = ChildRect(hDlg, hGroup);
     costs.push_back(Time("CRateLayout::GetPartRects of a group box", [&](int) {
         PartRects parts;

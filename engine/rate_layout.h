@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "engine/child_list.h"
 #include "platform/cstring.h"
 
 // Shares of the change of the parent's client width (left, right) and
@@ -127,6 +128,12 @@ private:
     // one per strip would make a pass quadratic in the number of controls.
     HRGN m_hRgnStrips;
     bool m_bCollectStrips;
+    // The children as the background erase listed them. An erase outside a
+    // resize pass lists them afresh, and only there may the storage grow.
+    // Inside a pass the window system erases the parent after every move of
+    // a control; the first of these erases lists the children for the rest
+    // of the pass, which creates and destroys no window.
+    ChildList m_children;
 };
 
 #endif

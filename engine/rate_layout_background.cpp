@@ -16,6 +16,12 @@ bool IsOpaqueKind(int nKind)
     return nKind < CK_FRAME;
 }
 
+bool Contains(const RECT& rcOuter, const RECT& rcInner)
+{
+    return rcInner.left >= rcOuter.left && rcInner.top >= rcOuter.top
+        && rcInner.right <= rcOuter.right && rcInner.bottom <= rcOuter.bottom;
+}
+
 // The part of the client area that an erase on this context can reach, in
 // the parent's client coordinates. Themed controls erase their parent's
 // background under themselves, once per control and paint, so an erase often
@@ -40,6 +46,34 @@ RECT ReachableClientArea(HWND hWnd, HDC hDC)
     return rcClient;
 }
 
+// A themed control erases its parent's background under itself, into its own
+// paint context. If all that such an erase can reach lies inside that one
+// control, visible and opaque, the fill leaves every pixel of it out: there
+// is nothing to paint and no need to walk the other children.
+bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcFill)
+{
+    HWND hCtrl = WindowFromDC(hDC);
+    if (!hCtrl || hCtrl == hWnd || GetAncestor(hCtrl, GA_PARENT) != hWnd)
+        return false;
+    RECT rc;
+    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc))
+        return false;
+    return Contains(rc, rcFill) && IsOpaqueKind(CRateLayout::ClassifyControl(hCtrl));
+}
+
+// Leaves hChild out of the area to fill if it is visible and opaque and the
+// erase can reach it.
+void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+{
+    RECT rc, rcCommon;
+    if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
+        return;     // hidden, or no defined place: left to the fill
+    if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(CRateLayout::ClassifyControl(hChild)))
+        return;
+    SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
+    CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
+}
+
 }  // namespace
 
 // The grip is shown or hidden first, so that its state now decides whether
@@ -58,19 +92,20 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
     }
 
     const RECT rcFill = ReachableClientArea(m_hWnd, hDC);
-    if (IsRectEmpty(&rcFill))
+    if (IsRectEmpty(&rcFill) || IsOpaqueControlsOwnErase(m_hWnd, hDC, rcFill))
         return TRUE;
     SetRectRgn(m_hRgnBack, rcFill.left, rcFill.top, rcFill.right, rcFill.bottom);
 
-    for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
-         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
-        RECT rc, rcCommon;
-        if (!IsWindowVisible(hChild) || !GetChildRect(m_hWnd, hChild, &rc))
-            continue;   // hidden, or no defined place: left to the fill
-        if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(ClassifyControl(hChild)))
-            continue;
-        SetRectRgn(m_hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
-        CombineRgn(m_hRgnBack, m_hRgnBack, m_hRgnCtrl, RGN_DIFF);
+    const bool bInPass = m_bCollectStrips;
+    if (!bInPass || !m_children.WasListed())
+        m_children.List(m_hWnd, !bInPass);
+    if (m_children.IsListed()) {
+        for (int i = 0; i < m_children.Count(); ++i)
+            LeaveOutIfOpaque(m_hWnd, m_children.At(i), rcFill, m_hRgnBack, m_hRgnCtrl);
+    } else {
+        for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
+             hChild = GetWindow(hChild, GW_HWNDNEXT))
+            LeaveOutIfOpaque(m_hWnd, hChild, rcFill, m_hRgnBack, m_hRgnCtrl);
     }
 
     HBRUSH hBrush = CreateSolidBrush(m_crBack);
@@ -80,16 +115,30 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
 }
 
 // Hidden frames are included: one may be shown later over a stale area.
+// The frames are invalidated together, as one region, since every
+// invalidation of the parent also visits all of its children.
 void CRateLayout::RefreshFrames() const
 {
     if (!m_hWnd)
         return;
+    const bool bCollect = m_hRgnStrips && m_hRgnCtrl;
+    if (bCollect)
+        SetRectRgn(m_hRgnStrips, 0, 0, 0, 0);
     for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         if (IsOpaqueKind(ClassifyControl(hChild)))
             continue;
         RECT rc;
-        if (GetChildRect(m_hWnd, hChild, &rc))
+        if (!GetChildRect(m_hWnd, hChild, &rc))
+            continue;
+        if (!bCollect) {
             InvalidateRect(m_hWnd, &rc, TRUE);
+            continue;
+        }
+        SetRectRgn(m_hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
+        CombineRgn(m_hRgnStrips, m_hRgnStrips, m_hRgnCtrl, RGN_OR);
     }
+    RECT rcFrames;
+    if (bCollect && GetRgnBox(m_hRgnStrips, &rcFrames) != NULLREGION)
+        InvalidateRgn(m_hWnd, m_hRgnStrips, TRUE);
 }

@@ -253,6 +253,7 @@ BOOL CRateLayout::Resize()
     m_bCollectStrips = m_hRgnStrips && m_hRgnCtrl;
     if (m_bCollectStrips)
         SetRectRgn(m_hRgnStrips, 0, 0, 0, 0);
+    m_children.Forget();
     for (ControlAnchor* p = m_pHead; p; p = p->pNext) {
         RECT cur;
         if (!GetChildRect(m_hWnd, p->hCtrl, &cur))

@@ -217,6 +217,198 @@ TEST(BackgroundUnattached, EraseOfAnEngineWithoutParentPaintsNothing)
     layout.RefreshFrames();     // nothing to refresh, and nothing to crash on
 }
 
+// ---- Erases while controls change -----------------------------------------
+
+// What an erase must paint, from the test's own list of opaque controls:
+// those visible now are left out at their rectangles of now.
+void PaintExpectedNow(PixelImage& image, const TestParentWindow& parent, COLORREF crBack,
+                      const std::vector<HWND>& opaque)
+{
+    image.Fill(kUntouched);
+    image.FillRect(parent.ClientRect(), crBack);
+    for (HWND h : opaque) {
+        if (IsWindow(h) && IsWindowVisible(h))
+            image.FillRect(parent.ChildRect(h), kUntouched);
+    }
+}
+
+TEST_F(BackgroundTest, ControlsCreatedOrDestroyedBetweenErasesAreSeen)
+{
+    PixelImage actual(400, 300), expected(400, 300);
+    EraseInto(actual);
+    HWND hNew = parent.AddChild("Button", "New", BS_PUSHBUTTON, MakeRect(250, 200, 350, 230));
+    ASSERT_TRUE(hNew);
+    DestroyWindow(hList);
+    EraseInto(actual);
+    PaintExpectedNow(expected, parent, layout.GetBkColor(),
+                     { hList, hButton, hCheck, hNew, layout.GetSizeGrip() });
+    ExpectSamePixels(actual, expected);
+}
+
+// Erases that the window system makes while a resize pass moves controls
+// (it erases the parent after a child's move) are made here by a probe
+// control that erases at each of its moves, into an image, and records
+// what that erase should have painted at that moment.
+class PassEraseTest : public BackgroundTest {
+protected:
+    struct Probe {
+        PassEraseTest* pTest;
+        WNDPROC pfnOld;
+        std::vector<int> nDifferences;  // one per erase made at a move
+        void (*pfnAfterErase)(PassEraseTest*);
+    };
+
+    void SetUp() override
+    {
+        BackgroundTest::SetUp();
+        hFirstProbe = AddProbe(MakeRect(300, 60, 340, 80), firstProbe);
+        hLastProbe = AddProbe(MakeRect(300, 200, 340, 220), lastProbe);
+        const RateSet moveRight = { 1.0, 1.0, 0.0, 0.0 };
+        const RateSet stay = { 0.0, 0.0, 0.0, 0.0 };
+        layout.SetAnchor(hFirstProbe, &moveRight);
+        layout.SetAnchor(hButton, &moveRight);
+        layout.SetAnchor(hList, &stay);
+        layout.SetAnchor(hLastProbe, &moveRight);
+        parent.Settle();
+        PixelImage firstPaint(400, 300);
+        EraseInto(firstPaint);  // as the dialog's first paint does, before any pass
+    }
+
+    HWND AddProbe(const RECT& rc, Probe& probe)
+    {
+        HWND h = parent.AddChild("Static", "", SS_LEFT, rc);
+        probe.pTest = this;
+        probe.pfnAfterErase = NULL;
+        SetPropA(h, "probe", &probe);
+        probe.pfnOld = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProbeProc)));
+        return h;
+    }
+
+    static LRESULT CALLBACK ProbeProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        Probe* probe = static_cast<Probe*>(GetPropA(h, "probe"));
+        if (message == WM_WINDOWPOSCHANGED) {
+            PassEraseTest* test = probe->pTest;
+            PixelImage actual(400, 300), expected(400, 300);
+            actual.Fill(kUntouched);
+            test->layout.EraseBackground(actual.DC());
+            PaintExpectedNow(expected, test->parent, test->layout.GetBkColor(), test->Opaque());
+            probe->nDifferences.push_back(actual.CountDifferences(expected));
+            if (probe->pfnAfterErase)
+                probe->pfnAfterErase(test);
+        }
+        return CallWindowProcA(probe->pfnOld, h, message, wParam, lParam);
+    }
+
+    std::vector<HWND> Opaque() const
+    {
+        std::vector<HWND> opaque = { hList, hButton, hHiddenButton, hHiddenList, hCheck,
+                                     layout.GetSizeGrip(), hFirstProbe, hLastProbe };
+        opaque.insert(opaque.end(), created.begin(), created.end());
+        return opaque;
+    }
+
+    // One pass at a new client width; true if both probes moved and erased.
+    bool PassAtWidth(int cx)
+    {
+        firstProbe.nDifferences.clear();
+        lastProbe.nDifferences.clear();
+        if (!parent.SetClientSize(cx, 300))
+            return false;
+        layout.Resize();
+        return !firstProbe.nDifferences.empty() && !lastProbe.nDifferences.empty();
+    }
+
+    static void ShowHiddenButtonAndHideList(PassEraseTest* test)
+    {
+        ShowWindow(test->hHiddenButton, SW_SHOW);
+        ShowWindow(test->hList, SW_HIDE);
+    }
+
+    void TearDown() override
+    {
+        for (HWND h : { hFirstProbe, hLastProbe }) {
+            if (!IsWindow(h))
+                continue;
+            Probe* probe = static_cast<Probe*>(GetPropA(h, "probe"));
+            SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(probe->pfnOld));
+            RemovePropA(h, "probe");
+        }
+    }
+
+    Probe firstProbe = {};
+    Probe lastProbe = {};
+    HWND hFirstProbe = NULL, hLastProbe = NULL;
+    std::vector<HWND> created;
+};
+
+// Between the first probe's erase and the last one's, the pass moves the
+// button, and the first probe shows one control and hides another.
+TEST_F(PassEraseTest, LaterErasesOfAPassSeeControlsMovedShownOrHiddenSinceTheFirst)
+{
+    firstProbe.pfnAfterErase = ShowHiddenButtonAndHideList;
+    const RECT rcButtonBefore = parent.ChildRect(hButton);
+    ASSERT_TRUE(PassAtWidth(420));
+    ASSERT_NE(rcButtonBefore, parent.ChildRect(hButton)) << "the pass must move the button";
+    EXPECT_EQ(std::vector<int>{ 0 }, firstProbe.nDifferences);
+    EXPECT_EQ(std::vector<int>{ 0 }, lastProbe.nDifferences);
+}
+
+TEST_F(PassEraseTest, ControlsCreatedOrDestroyedBetweenPassesAreSeenByTheNextPass)
+{
+    ASSERT_TRUE(PassAtWidth(420));
+    created.push_back(parent.AddChild("Button", "New", BS_PUSHBUTTON, MakeRect(20, 260, 120, 290)));
+    created.push_back(parent.AddChild("ListBox", "", WS_BORDER, MakeRect(150, 180, 200, 290)));
+    ASSERT_TRUE(created[0] && created[1]);
+    DestroyWindow(hCheck);
+    ASSERT_TRUE(PassAtWidth(440));
+    EXPECT_EQ(std::vector<int>{ 0 }, firstProbe.nDifferences);
+    EXPECT_EQ(std::vector<int>{ 0 }, lastProbe.nDifferences);
+}
+
+// Themed controls erase their parent's background under themselves, with
+// their own context offset to the parent's coordinates.
+void EraseThroughControlsContext(CRateLayout& layout, HWND hParent, HWND hCtrl, COLORREF crFirst)
+{
+    RECT rc;
+    CRateLayout::GetChildRect(hParent, hCtrl, &rc);
+    HDC hDC = GetDC(hCtrl);
+    HBRUSH hFirst = CreateSolidBrush(crFirst);
+    RECT rcClient = { 0, 0, rc.right - rc.left, rc.bottom - rc.top };
+    FillRect(hDC, &rcClient, hFirst);
+    DeleteObject(hFirst);
+    POINT old;
+    OffsetViewportOrgEx(hDC, -rc.left, -rc.top, &old);
+    layout.EraseBackground(hDC);
+    SetViewportOrgEx(hDC, old.x, old.y, NULL);
+    ReleaseDC(hCtrl, hDC);
+}
+
+TEST_F(BackgroundTest, OpaqueControlsOwnEraseFillsNothingAndAGroupBoxsFillsItsInside)
+{
+    parent.Settle();
+    EraseThroughControlsContext(layout, parent.Handle(), hButton, kUntouched);
+    EraseThroughControlsContext(layout, parent.Handle(), hGroup, kUntouched);
+    PixelImage screen(400, 300), expected(400, 300);
+    ASSERT_TRUE(screen.CaptureFrom(parent.Handle()));
+
+    const RECT rcButton = parent.ChildRect(hButton);
+    EXPECT_TRUE(AllPixelsAre(screen, rcButton, kUntouched)) << "nothing painted under the button";
+    // Inside the group box: the colour everywhere but under the check box.
+    const RECT rcGroup = parent.ChildRect(hGroup);
+    const RECT rcCheck = parent.ChildRect(hCheck);
+    int nWrong = 0;
+    for (int y = rcGroup.top; y < rcGroup.bottom; ++y) {
+        for (int x = rcGroup.left; x < rcGroup.right; ++x) {
+            const POINT pt = { x, y };
+            const COLORREF want = PtInRect(&rcCheck, pt) ? kUntouched : layout.GetBkColor();
+            nWrong += screen.PixelAt(x, y) != want;
+        }
+    }
+    EXPECT_EQ(0, nWrong);
+}
+
 // ---- Frame refresh ---------------------------------------------------------
 
 TEST_F(BackgroundTest, RefreshInvalidatesEveryFrameAndGroupBoxWithErase)

@@ -500,6 +500,87 @@ TEST_F(ResizeTest, ThePassAllocatesNothing)
     }
 }
 
+// The parent's erases go to the engine, as in a dialog, and are counted.
+class ErasingParent {
+public:
+    ErasingParent(HWND hWnd, CRateLayout& layout) : m_hWnd(hWnd)
+    {
+        s_pLayout = &layout;
+        s_nErases = 0;
+        m_pfnOld = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+        s_pfnOld = m_pfnOld;
+    }
+    ~ErasingParent()
+    {
+        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+    }
+    static int Erases() { return s_nErases; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_ERASEBKGND)
+            return CallWindowProcA(s_pfnOld, h, message, wParam, lParam);
+        ++s_nErases;
+        return s_pLayout->EraseBackground(reinterpret_cast<HDC>(wParam));
+    }
+
+    static CRateLayout* s_pLayout;
+    static WNDPROC s_pfnOld;
+    static int s_nErases;
+    HWND m_hWnd;
+    WNDPROC m_pfnOld;
+};
+CRateLayout* ErasingParent::s_pLayout = NULL;
+WNDPROC ErasingParent::s_pfnOld = NULL;
+int ErasingParent::s_nErases = 0;
+
+// Has the parent erased whenever the control moves, as the window system
+// does after a move that leaves an area of the parent to erase.
+LRESULT CALLBACK EraseParentWhenMoved(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WNDPROC pfnOld = reinterpret_cast<WNDPROC>(GetPropA(h, "erase parent: old proc"));
+    if (message == WM_WINDOWPOSCHANGED)
+        RedrawWindow(GetParent(h), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+    return CallWindowProcA(pfnOld, h, message, wParam, lParam);
+}
+
+void ErasesParentWhenMoved(HWND h)
+{
+    SetPropA(h, "erase parent: old proc", reinterpret_cast<HANDLE>(GetWindowLongPtrA(h, GWLP_WNDPROC)));
+    SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EraseParentWhenMoved));
+}
+
+// The erases that moves cause during the pass share one listing of the
+// children and may not grow it, also when more children have come since the
+// last erase outside a pass.
+TEST_F(ResizeTest, ErasesDuringThePassAllocateNothing)
+{
+    ErasingParent erasing(m_parent.Handle(), m_layout);
+    HWND movers[] = { AddButton(MakeRect(20, 20, 100, 50)), AddButton(MakeRect(220, 20, 300, 50)) };
+    for (HWND h : movers) {
+        ErasesParentWhenMoved(h);
+        ASSERT_TRUE(Anchor(h, kMoveX));
+    }
+    RedrawWindow(m_parent.Handle(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+    ASSERT_GT(ErasingParent::Erases(), 0) << "an erase outside a pass lists the children";
+
+    struct Step { int dx, dy, nMoreChildren; } const steps[] = { { 40, 30, 0 }, { -20, 10, 100 } };
+    for (const Step& s : steps) {
+        GrowBy(s.dx, s.dy);
+        for (int i = 0; i < s.nMoreChildren; ++i) {
+            const int x = 320 + i % 10 * 5, y = 200 + i / 10 * 5;
+            AddButton(MakeRect(x, y, x + 10, y + 10));
+        }
+        const int nErases = ErasingParent::Erases();
+        const int nAllocations = g_nAllocations;
+        m_layout.Resize();
+        EXPECT_EQ(nAllocations, g_nAllocations) << s.dx << ", " << s.dy;
+        EXPECT_GE(ErasingParent::Erases(), nErases + 2) << "each move must cause an erase";
+    }
+}
+
 TEST_F(ResizeTest, UnreadableControlsAreRefusedAndSkipped)
 {
     HWND hGone = AddButton(MakeRect(20, 20, 100, 50));
