@@ -100,11 +100,12 @@ Medians Summarize(const std::vector<StepSample>& samples)
     m.sizeMicros = MedianOf(samples, [](const StepSample& s) { return s.sizeMicros; });
     m.paintMicros = MedianOf(samples, [](const StepSample& s) { return s.paintMicros; });
     m.stepMicros = MedianOf(samples, [](const StepSample& s) { return s.stepMicros; });
+    const double nSamples = static_cast<double>(samples.size());
     for (const StepSample& s : samples) {
         for (int i = 0; i < kEraseOrigins; ++i) {
-            m.erasesBy[i] += double(s.erasesBy[i]) / samples.size();
-            m.eraseCallsBy[i] += double(s.eraseCallsBy[i]) / samples.size();
-            m.eraseMicrosBy[i] += s.eraseMicrosBy[i] / samples.size();
+            m.erasesBy[i] += double(s.erasesBy[i]) / nSamples;
+            m.eraseCallsBy[i] += double(s.eraseCallsBy[i]) / nSamples;
+            m.eraseMicrosBy[i] += s.eraseMicrosBy[i] / nSamples;
         }
     }
     m.bValid = !samples.empty();
@@ -155,7 +156,7 @@ std::vector<CallShare> MostFrequentCalls(const std::map<std::string, long>& befo
         const auto it = before.find(entry.first);
         const long n = entry.second - (it == before.end() ? 0 : it->second);
         if (n > 0 && nSteps)
-            calls.push_back(CallShare{ entry.first, double(n) / nSteps });
+            calls.push_back(CallShare{ entry.first, double(n) / static_cast<double>(nSteps) });
     }
     std::sort(calls.begin(), calls.end(),
               [](const CallShare& a, const CallShare& b) { return a.perStep > b.perStep; });

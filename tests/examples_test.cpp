@@ -128,4 +128,54 @@ INSTANTIATE_TEST_SUITE_P(Builds, ExampleProgram, testing::Values(
     ExampleBuild{ "AddSubdirectory", ADD_SUBDIRECTORY_EXE }),
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
+// The plain dialog procedure's program: AttachRateLayout alone gives it the
+// layout, the grip and the drag by its client area.
+TEST(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
+{
+    const int IDC_NAME = 1002, IDC_FILES = 1003, IDC_KEEP_CASE = 1004, IDC_PREVIEW = 1005;
+    remote::Process process(PLAIN_DIALOG_EXE);
+    ASSERT_TRUE(process.Started()) << PLAIN_DIALOG_EXE;
+    HWND hDlg = remote::WaitForDialog(process.Id(), L"Rename", 20000);
+    if (!hDlg) {
+        DWORD code = 0;
+        if (process.WaitForExit(0, &code))
+            FAIL() << PLAIN_DIALOG_EXE << " ended at once with exit code " << code;
+        FAIL() << "no dialog from " << PLAIN_DIALOG_EXE;
+    }
+    remote::Sync(hDlg);
+    const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
+    const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
+    const RECT rcKeepCase = remote::ControlRect(hDlg, IDC_KEEP_CASE);
+    const RECT rcPreview = remote::ControlRect(hDlg, IDC_PREVIEW);
+    const RECT rcCancel = remote::ControlRect(hDlg, IDCANCEL);
+
+    remote::ResizeClientBy(hDlg, 70, 50);
+    EXPECT_EQ(Offset(rcName, 0, 70, 0, 0), remote::ControlRect(hDlg, IDC_NAME));
+    EXPECT_EQ(Offset(rcFiles, 0, 70, 0, 50), remote::ControlRect(hDlg, IDC_FILES));
+    EXPECT_EQ(Offset(rcKeepCase, 0, 0, 50, 50), remote::ControlRect(hDlg, IDC_KEEP_CASE));
+    EXPECT_EQ(Offset(rcPreview, 0, 0, 50, 50), remote::ControlRect(hDlg, IDC_PREVIEW));
+    EXPECT_EQ(Offset(rcCancel, 70, 70, 50, 50), remote::ControlRect(hDlg, IDCANCEL));
+
+    HWND hGrip = remote::SizeGrip(hDlg);
+    ASSERT_TRUE(hGrip != NULL);
+    const RECT rcClient = remote::ClientRect(hDlg);
+    RECT rcGrip;
+    GetWindowRect(hGrip, &rcGrip);
+    POINT ptCorner = { rcClient.right, rcClient.bottom };
+    ClientToScreen(hDlg, &ptCorner);
+    EXPECT_EQ(ptCorner.x, rcGrip.right);
+    EXPECT_EQ(ptCorner.y, rcGrip.bottom);
+
+    // Between the edit and the group box no control lies: the dialog is
+    // dragged from there as by its caption.
+    POINT ptEmpty = { (rcFiles.left + rcFiles.right) / 2, (rcName.bottom + rcFiles.top) / 2 };
+    ClientToScreen(hDlg, &ptEmpty);
+    EXPECT_EQ(HTCAPTION, SendMessageW(hDlg, WM_NCHITTEST, 0, MAKELPARAM(ptEmpty.x, ptEmpty.y)));
+
+    PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(process.WaitForExit(20000, &code));
+    EXPECT_EQ(0u, code);
+}
+
 }  // namespace
