@@ -36,7 +36,14 @@ std::wstring PlacementKey()
 // the prefix's registry file.
 HKEY OpenVolatileSection()
 {
+    // Keys that a volatile create makes on its way are volatile too, and no
+    // lasting key can be made below one: the application's key is made first.
     HKEY hKey = NULL;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, remote::ProfileKeyPath(kAppName).c_str(), 0, NULL,
+                        REG_OPTION_NON_VOLATILE, KEY_WRITE, NULL, &hKey, NULL) != ERROR_SUCCESS)
+        return NULL;
+    RegCloseKey(hKey);
+    hKey = NULL;
     RegCreateKeyExW(HKEY_CURRENT_USER, PlacementKey().c_str(), 0, NULL, REG_OPTION_VOLATILE,
                     KEY_READ | KEY_WRITE, NULL, &hKey, NULL);
     return hKey;

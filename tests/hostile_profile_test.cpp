@@ -27,6 +27,13 @@ public:
     explicit VolatileSection(const char* pszName) : m_name(pszName), m_hKey(NULL)
     {
         Delete();
+        // Keys that a volatile create makes on its way are volatile too, and
+        // no lasting key can be made below one: the parents are made first.
+        HKEY hParent;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, ParentPath().c_str(), 0, NULL,
+                            REG_OPTION_NON_VOLATILE, KEY_WRITE, NULL, &hParent, NULL) != ERROR_SUCCESS)
+            return;
+        RegCloseKey(hParent);
         RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, NULL, REG_OPTION_VOLATILE,
                         KEY_READ | KEY_WRITE, NULL, &m_hKey, NULL);
     }
@@ -44,11 +51,11 @@ public:
     }
 
 private:
-    std::string KeyPath() const
+    std::string ParentPath() const
     {
-        return std::string("Software\\") + kTestRegistryKey + "\\" + TestApp().m_pszProfileName +
-               "\\" + m_name;
+        return std::string("Software\\") + kTestRegistryKey + "\\" + TestApp().m_pszProfileName;
     }
+    std::string KeyPath() const { return ParentPath() + "\\" + m_name; }
     void Delete() const { RegDeleteKeyA(HKEY_CURRENT_USER, KeyPath().c_str()); }
 
     std::string m_name;
