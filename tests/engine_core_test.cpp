@@ -12,49 +12,8 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
+#include "support/counting_heap.h"
 #include "support/engine_fixture.h"
-
-// ---- Counting the program's allocations --------------------------------
-namespace {
-int g_nAllocations = 0;
-int g_nFrees = 0;
-bool g_bFailAllocations = false;    // set only around a single engine call
-
-void* CountedAlloc(size_t n)
-{
-    ++g_nAllocations;
-    return g_bFailAllocations ? NULL : malloc(n ? n : 1);
-}
-
-void CountedFree(void* p)
-{
-    if (p) {
-        ++g_nFrees;
-        free(p);
-    }
-}
-}  // namespace
-
-void* operator new(size_t n)
-{
-    if (void* p = CountedAlloc(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n)
-{
-    if (void* p = CountedAlloc(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
-void* operator new[](size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, size_t) noexcept { CountedFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
 
 namespace {
 
@@ -493,9 +452,9 @@ TEST_F(ResizeTest, ThePassAllocatesNothing)
     for (const Step& s : steps) {
         GrowBy(s.dx, s.dy);
         const RECT before = Where(controls[0]);
-        const int nAllocations = g_nAllocations;
+        const long nAllocations = counting_heap::Now().allocations;
         m_layout.Resize();
-        EXPECT_EQ(nAllocations, g_nAllocations) << s.dx << ", " << s.dy;
+        EXPECT_EQ(nAllocations, counting_heap::Now().allocations) << s.dx << ", " << s.dy;
         EXPECT_NE(before, Where(controls[0]));
     }
 }
@@ -574,9 +533,9 @@ TEST_F(ResizeTest, ErasesDuringThePassAllocateNothing)
             AddButton(MakeRect(x, y, x + 10, y + 10));
         }
         const int nErases = ErasingParent::Erases();
-        const int nAllocations = g_nAllocations;
+        const long nAllocations = counting_heap::Now().allocations;
         m_layout.Resize();
-        EXPECT_EQ(nAllocations, g_nAllocations) << s.dx << ", " << s.dy;
+        EXPECT_EQ(nAllocations, counting_heap::Now().allocations) << s.dx << ", " << s.dy;
         EXPECT_GE(ErasingParent::Erases(), nErases + 2) << "each move must cause an erase";
     }
 }
@@ -609,10 +568,10 @@ TEST_F(ResizeTest, FailedAllocationLeavesTheListAsItWas)
     ASSERT_TRUE(pA);
     const std::vector<HWND> before = AnchorOrder(m_layout);
 
-    g_bFailAllocations = true;
+    counting_heap::FailAllocations(true);
     ControlAnchor* pNew = m_layout.SetAnchor(hB, &kMoveY);
     ControlAnchor* pReplaced = m_layout.SetAnchor(hA, &kMoveY);
-    g_bFailAllocations = false;
+    counting_heap::FailAllocations(false);
 
     EXPECT_EQ(NULL, pNew);
     EXPECT_EQ(NULL, pReplaced);
@@ -626,15 +585,15 @@ TEST_F(ResizeTest, DestructorFreesEveryAnchor)
 {
     HWND hA = AddButton(MakeRect(20, 20, 100, 50));
     HWND hB = AddButton(MakeRect(20, 60, 100, 90));
-    int nFrees = 0;
+    long nFrees = 0;
     {
         CRateLayout layout;
         layout.Attach(m_parent.Handle());
         ASSERT_TRUE(layout.SetAnchor(hA, &kMoveX));
         ASSERT_TRUE(layout.SetAnchor(hB, &kMoveX));
-        nFrees = g_nFrees;
+        nFrees = counting_heap::Now().frees;
     }
-    EXPECT_EQ(3, g_nFrees - nFrees);    // the grip's anchor and two others
+    EXPECT_EQ(3, counting_heap::Now().frees - nFrees);    // the grip's anchor and two others
 }
 
 // ---- The anchor list ---------------------------------------------------

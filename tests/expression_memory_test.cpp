@@ -3,64 +3,11 @@
 // at a time, however many terms the rule has.
 #include <gtest/gtest.h>
 
-#include <new>
-#include <stdlib.h>
-#include <string.h>
 #include <string>
 
 #include "engine/rate_layout.h"
+#include "support/counting_heap.h"
 #include "support/rate_values.h"
-
-// ---- Counting live bytes -------------------------------------------------
-namespace {
-size_t g_nLiveBytes = 0;
-size_t g_nPeakBytes = 0;
-const size_t kHeader = 16;      // keeps the caller's block 8-aligned
-
-void* CountedAlloc(size_t n)
-{
-    BYTE* p = static_cast<BYTE*>(malloc(kHeader + n));
-    if (!p)
-        return NULL;
-    memcpy(p, &n, sizeof n);
-    g_nLiveBytes += n;
-    if (g_nLiveBytes > g_nPeakBytes)
-        g_nPeakBytes = g_nLiveBytes;
-    return p + kHeader;
-}
-
-void CountedFree(void* pBlock)
-{
-    if (!pBlock)
-        return;
-    BYTE* p = static_cast<BYTE*>(pBlock) - kHeader;
-    size_t n;
-    memcpy(&n, p, sizeof n);
-    g_nLiveBytes -= n;
-    free(p);
-}
-}  // namespace
-
-void* operator new(size_t n)
-{
-    if (void* p = CountedAlloc(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n)
-{
-    if (void* p = CountedAlloc(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
-void* operator new[](size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, size_t) noexcept { CountedFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
 
 namespace {
 
@@ -90,14 +37,14 @@ TEST_P(ExpressionMemoryTest, PeakIsBoundedByTheLongestTerm)
     const MemoryCase& c = GetParam();
     CRateLayout engine;
     RateSet rates = { 7.0, 7.0, 7.0, 7.0 };
-    const size_t nBefore = g_nLiveBytes;
-    g_nPeakBytes = g_nLiveBytes;
+    const size_t nBefore = counting_heap::Now().liveBytes;
+    counting_heap::ResetPeak();
     const BOOL result = engine.ParseExpression(c.text.c_str(), NULL, &rates);
-    const size_t nPeak = g_nPeakBytes - nBefore;
+    const size_t nPeak = counting_heap::PeakBytes() - nBefore;
 
     EXPECT_TRUE(result);
     EXPECT_EQ(c.rates, AsArray(rates));
-    EXPECT_EQ(nBefore, g_nLiveBytes);
+    EXPECT_EQ(nBefore, counting_heap::Now().liveBytes);
     // A term is held twice at most (the term and its keyword), with the
     // string's spare capacity and a little bookkeeping.
     EXPECT_LE(nPeak, 4 * c.longestTerm + 1024)
