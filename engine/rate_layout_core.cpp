@@ -52,22 +52,6 @@ RECT WithHeightOf(RECT rc, const RECT& heightFrom)
     return rc;
 }
 
-// A move with drawing off leaves a control's non-client edge unpainted, and
-// the control's own repaint covers only its client area. List-like controls
-// repaint themselves, edge included.
-void RepaintFrame(HWND hCtrl)
-{
-    if (CRateLayout::ClassifyControl(hCtrl) == CK_LISTLIKE)
-        return;
-    RECT rcWindow, rcClient;
-    if (!GetWindowRect(hCtrl, &rcWindow) || !GetClientRect(hCtrl, &rcClient))
-        return;
-    if (rcWindow.right - rcWindow.left == rcClient.right
-        && rcWindow.bottom - rcWindow.top == rcClient.bottom)
-        return;     // no non-client area
-    RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
-}
-
 RECT PlacedByRates(const RECT& rcInitial, const RateSet& rates, double dx, double dy)
 {
     RECT rc;
@@ -282,7 +266,6 @@ BOOL CRateLayout::Resize()
         if (bFinish) {
             SendMessageA(p->hCtrl, WM_SETREDRAW, TRUE, 0);
             RepaintAfterMove(p->hCtrl, &cur, &taken);
-            RepaintFrame(p->hCtrl);
         }
     }
     if (m_bCollectStrips) {

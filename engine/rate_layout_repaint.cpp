@@ -9,6 +9,20 @@
 
 namespace {
 
+// A move with drawing off leaves a control's non-client edge unpainted, and
+// invalidating the control covers only its client area. List-like controls
+// repaint themselves, edge included, and never get here.
+void RepaintNonClientEdge(HWND hCtrl)
+{
+    RECT rcWindow, rcClient;
+    if (!GetWindowRect(hCtrl, &rcWindow) || !GetClientRect(hCtrl, &rcClient))
+        return;
+    if (rcWindow.right - rcWindow.left == rcClient.right
+        && rcWindow.bottom - rcWindow.top == rcClient.bottom)
+        return;     // no non-client area
+    RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+}
+
 // Classes that repaint themselves completely after a move. A class name
 // followed by a comma is searched anywhere in this text, so the tail of a
 // listed name ("View32", "Box") matches too.
@@ -170,4 +184,5 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNe
     for (int i = 1; i < nKind; ++i)
         InvalidateUncovered(&oldParts[i], &newParts[i]);
     InvalidateRect(hCtrl, NULL, FALSE);
+    RepaintNonClientEdge(hCtrl);
 }
