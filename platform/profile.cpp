@@ -18,25 +18,34 @@ HKEY CWinApp::OpenSectionKey(LPCSTR pszSection, bool bCreate) const
     return rc == ERROR_SUCCESS ? hKey : NULL;
 }
 
+namespace {
+
+// Reads a value only if it has exactly this type and size. Type and size are
+// asked first, without a buffer: a read into a small buffer would still have
+// the registry hand over the whole of a larger value.
+bool ReadValueOfExactSize(HKEY hKey, LPCSTR pszEntry, DWORD type, LPBYTE pData, DWORD nBytes)
+{
+    DWORD typeFound = 0, size = 0;
+    if (::RegQueryValueExA(hKey, pszEntry, NULL, &typeFound, NULL, &size) != ERROR_SUCCESS ||
+        typeFound != type || size != nBytes)
+        return false;
+    DWORD read = nBytes;
+    return ::RegQueryValueExA(hKey, pszEntry, NULL, &typeFound, pData, &read) == ERROR_SUCCESS &&
+           typeFound == type && read == nBytes;
+}
+
+}  // namespace
+
 UINT CWinApp::GetProfileIntA(LPCSTR pszSection, LPCSTR pszEntry, int nDefault)
 {
     HKEY hKey = OpenSectionKey(pszSection, false);
     if (!hKey)
         return static_cast<UINT>(nDefault);
-    // Type and size first: a read into the four-byte buffer would still have
-    // the registry hand over the whole of a larger value.
-    DWORD value = 0, type = 0, size = 0;
-    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, NULL, &size);
-    if (rc == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value) {
-        rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, reinterpret_cast<LPBYTE>(&value),
-                                &size);
-    } else {
-        rc = ERROR_INVALID_DATA;
-    }
+    DWORD value = 0;
+    const bool bRead = ReadValueOfExactSize(hKey, pszEntry, REG_DWORD,
+                                            reinterpret_cast<LPBYTE>(&value), sizeof value);
     ::RegCloseKey(hKey);
-    if (rc != ERROR_SUCCESS || type != REG_DWORD || size != sizeof value)
-        return static_cast<UINT>(nDefault);
-    return value;
+    return bRead ? value : static_cast<UINT>(nDefault);
 }
 
 BOOL CWinApp::WriteProfileInt(LPCSTR pszSection, LPCSTR pszEntry, int nValue)
@@ -90,18 +99,9 @@ BOOL CWinApp::GetProfileBinaryOfSize(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE 
     HKEY hKey = OpenSectionKey(pszSection, false);
     if (!hKey)
         return FALSE;
-    // Without a buffer the query returns type and size only: the registry
-    // hands over no data, whatever the value holds.
-    DWORD type = 0, size = 0;
-    LONG rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, NULL, &size);
-    BOOL ok = FALSE;
-    if (rc == ERROR_SUCCESS && type == REG_BINARY && size == nBytes) {
-        DWORD read = nBytes;
-        rc = ::RegQueryValueExA(hKey, pszEntry, NULL, &type, pData, &read);
-        ok = rc == ERROR_SUCCESS && type == REG_BINARY && read == nBytes;
-    }
+    const bool bRead = ReadValueOfExactSize(hKey, pszEntry, REG_BINARY, pData, nBytes);
     ::RegCloseKey(hKey);
-    return ok;
+    return bRead;
 }
 
 BOOL CWinApp::WriteProfileBinary(LPCSTR pszSection, LPCSTR pszEntry, LPBYTE pData, UINT nBytes)
