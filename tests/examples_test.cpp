@@ -75,6 +75,20 @@ RECT Offset(RECT rc, int dxLeft, int dxRight, int dyTop, int dyBottom)
     return { rc.left + dxLeft, rc.top + dyTop, rc.right + dxRight, rc.bottom + dyBottom };
 }
 
+// The program's dialog, once it shows; else why there is none.
+testing::AssertionResult WaitForProgramDialog(remote::Process& process, const std::string& exe,
+                                              const wchar_t* pszCaption, HWND* phDlg)
+{
+    *phDlg = remote::WaitForDialog(process.Id(), pszCaption, 20000);
+    if (*phDlg)
+        return testing::AssertionSuccess();
+    DWORD code = 0;
+    // 0xC0000135: a DLL the program needs is not on the system.
+    if (process.WaitForExit(0, &code))
+        return testing::AssertionFailure() << exe << " ended at once with exit code " << code;
+    return testing::AssertionFailure() << "no dialog from " << exe;
+}
+
 class ExampleProgram : public testing::TestWithParam<ExampleBuild> {};
 
 TEST_P(ExampleProgram, RunsLaysOutByItsRulesAndStopsAtTemplateSize)
@@ -83,14 +97,8 @@ TEST_P(ExampleProgram, RunsLaysOutByItsRulesAndStopsAtTemplateSize)
     DeleteKeyTree(HKEY_CURRENT_USER, ProfileKey(exe));
     remote::Process process(exe);
     ASSERT_TRUE(process.Started()) << exe;
-    HWND hDlg = remote::WaitForDialog(process.Id(), kCaption, 20000);
-    if (!hDlg) {
-        DWORD code = 0;
-        // 0xC0000135: a DLL the program needs is not on the system.
-        if (process.WaitForExit(0, &code))
-            FAIL() << exe << " ended at once with exit code " << code;
-        FAIL() << "no dialog from " << exe;
-    }
+    HWND hDlg;
+    ASSERT_TRUE(WaitForProgramDialog(process, exe, kCaption, &hDlg));
     remote::Sync(hDlg);
     const SIZE sizeTemplate = WindowSize(hDlg);
     const RECT rcList = remote::ControlRect(hDlg, IDC_RESULTS);
@@ -135,13 +143,8 @@ TEST(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
     const int IDC_NAME = 1002, IDC_FILES = 1003, IDC_KEEP_CASE = 1004, IDC_PREVIEW = 1005;
     remote::Process process(PLAIN_DIALOG_EXE);
     ASSERT_TRUE(process.Started()) << PLAIN_DIALOG_EXE;
-    HWND hDlg = remote::WaitForDialog(process.Id(), L"Rename", 20000);
-    if (!hDlg) {
-        DWORD code = 0;
-        if (process.WaitForExit(0, &code))
-            FAIL() << PLAIN_DIALOG_EXE << " ended at once with exit code " << code;
-        FAIL() << "no dialog from " << PLAIN_DIALOG_EXE;
-    }
+    HWND hDlg;
+    ASSERT_TRUE(WaitForProgramDialog(process, PLAIN_DIALOG_EXE, L"Rename", &hDlg));
     remote::Sync(hDlg);
     const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
     const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
