@@ -1,0 +1,40 @@
+// Per-monitor DPI calls of newer window systems, looked up at run time: older
+// systems lack them (wine lacks the two dialog ones), and then each falls
+// back to what the system DPI gives, which is the behaviour without them.
+#ifndef TENSILO_PLATFORM_DPI_H
+#define TENSILO_PLATFORM_DPI_H
+
+#include <windows.h>
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif
+
+// The DPI that 100 % scaling stands for; dialog fonts are sized against it.
+enum { AFX_DEFAULT_DPI = 96 };
+
+// The DPI of the screen the process started with.
+UINT AfxGetSystemDpi();
+
+// GetDpiForWindow; the system DPI where the call is missing or fails.
+UINT AfxGetDpiForWindow(HWND hWnd);
+
+// GetSystemMetricsForDpi; without it, the metric at the system DPI, scaled
+// linearly for another DPI.
+int AfxGetSystemMetricsForDpi(int nIndex, UINT dpi);
+
+// AdjustWindowRectExForDpi; without it, AdjustWindowRectEx at the system DPI.
+BOOL AfxAdjustWindowRectExForDpi(RECT* pRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle,
+                                 UINT dpi);
+
+// Keeps the dialog manager from resizing the dialog and relaying out and
+// refonting its controls on a DPI change, for a layout that does it itself.
+// FALSE where the system has no such relayout to turn off (before Windows 10
+// 1703, and wine).
+BOOL AfxDisableDialogDpiRelayout(HWND hDlg);
+BOOL AfxDisableControlDpiRelayout(HWND hCtrl);
+
+#endif

@@ -1,0 +1,113 @@
+#include "support/dpi_dialogs.h"
+
+#include <commctrl.h>
+
+#include "dialog/plain_dialog_layout.h"
+#include "dialog/rate_layout_dlg.h"
+
+namespace {
+
+class RuleTableDialog : public CRateLayoutDlg {
+public:
+    RuleTableDialog(const RealDialog& dialog, const char* pszSection, const char* pszEntry)
+        : CRateLayoutDlg(pszSection, pszEntry), m_dialog(dialog) {}
+    CRateLayout& Layout() { return m_layout; }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CRateLayoutDlg::OnInitDialog();
+        FillRealDialog(m_hWnd);
+        ApplyRuleTable(m_layout, m_dialog);
+        return TRUE;
+    }
+
+private:
+    const RealDialog& m_dialog;
+};
+
+INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    const RealDialog* pDialog = reinterpret_cast<const RealDialog*>(lParam);
+    FillRealDialog(hDlg);
+    if (CRateLayout* pLayout = AttachRateLayout(hDlg))
+        ApplyRuleTable(*pLayout, *pDialog);
+    return TRUE;
+}
+
+}  // namespace
+
+const RealDialog* RealDialogByTemplate(UINT nTemplate)
+{
+    const RealDialog* dialogs[] = { &kAllControlsDialog, &kFindReplaceDialog, &kPageSetupDialog };
+    for (const RealDialog* pDialog : dialogs)
+        if (pDialog->nTemplate == nTemplate)
+            return pDialog;
+    return NULL;
+}
+
+OpenedDialog::OpenedDialog(const RealDialog& dialog, bool bFrame, const char* pszSection,
+                           const char* pszEntry)
+    : m_hDlg(NULL), m_pLayout(NULL), m_pFrame(NULL)
+{
+    INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_WIN95_CLASSES | ICC_DATE_CLASSES };
+    InitCommonControlsEx(&classes);
+    if (bFrame) {
+        RuleTableDialog* pFrame = new RuleTableDialog(dialog, pszSection, pszEntry);
+        m_pFrame = pFrame;
+        if (pFrame->Create(dialog.nTemplate)) {
+            m_hDlg = pFrame->m_hWnd;
+            m_pLayout = &pFrame->Layout();
+        }
+    } else {
+        m_hDlg = CreateDialogParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(dialog.nTemplate),
+                                    NULL, PlainProc, reinterpret_cast<LPARAM>(&dialog));
+        m_pLayout = m_hDlg ? AttachRateLayout(m_hDlg) : NULL;
+    }
+    if (m_hDlg) {
+        ShowWindow(m_hDlg, SW_SHOWNORMAL);
+        UpdateWindow(m_hDlg);
+        PumpUntilIdle();
+    }
+}
+
+OpenedDialog::~OpenedDialog()
+{
+    Close();
+    delete m_pFrame;
+}
+
+void OpenedDialog::Close()
+{
+    if (m_hDlg && IsWindow(m_hDlg))
+        DestroyWindow(m_hDlg);
+    m_hDlg = NULL;
+    m_pLayout = NULL;
+}
+
+bool OpenedDialog::SetClientSize(SIZE client)
+{
+    RECT rcWindow, rcClient;
+    if (!GetWindowRect(m_hDlg, &rcWindow) || !GetClientRect(m_hDlg, &rcClient))
+        return false;
+    const int cx = client.cx + (rcWindow.right - rcWindow.left) - rcClient.right;
+    const int cy = client.cy + (rcWindow.bottom - rcWindow.top) - rcClient.bottom;
+    SetWindowPos(m_hDlg, NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpUntilIdle();
+    GetClientRect(m_hDlg, &rcClient);
+    return rcClient.right == client.cx && rcClient.bottom == client.cy;
+}
+
+void PumpUntilIdle()
+{
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        MSG msg;
+        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(30);
+    }
+}
