@@ -1,5 +1,7 @@
 #include "dialog/layout_route.h"
 
+#include "platform/dpi.h"
+
 namespace {
 
 // Frames are refreshed once, this long after the last size change.
@@ -8,7 +10,7 @@ const UINT kRefreshDelayMs = 10;
 }  // namespace
 
 CLayoutRoute::CLayoutRoute(CRateLayout& layout)
-    : m_layout(layout), m_bSkipErase(false)
+    : m_layout(layout), m_bSkipErase(false), m_template(), m_bHasTemplate(false)
 {
 }
 
@@ -37,6 +39,22 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
             break;
         KillTimer(hWnd, LAYOUT_REFRESH_TIMER);
         m_layout.RefreshFrames();
+        return 0;
+    case WM_INITDIALOG:
+        // The template's controls exist, and nothing has moved them yet.
+        RecordTemplate(hWnd);
+        break;
+    case WM_GETDPISCALEDSIZE:
+        if (m_dpi.IsRecorded()
+            && m_dpi.GetScaledSize(DpiOfMessage(wParam), reinterpret_cast<SIZE*>(lParam)))
+            return TRUE;
+        break;
+    case WM_DPICHANGED:
+        // The dialog manager's own relayout is off where it has one, and
+        // would scale linearly where it is not.
+        if (!m_dpi.IsRecorded())
+            break;
+        m_dpi.ChangeDpi(m_layout, DpiOfMessage(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_NCHITTEST: {
         // The uncovered client area drags the dialog like its caption.

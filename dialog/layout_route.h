@@ -18,6 +18,8 @@
 
 #include <windows.h>
 
+#include "dialog/dialog_dpi.h"
+#include "dialog/dialog_template.h"
 #include "engine/rate_layout.h"
 
 // The id of the frame-refresh timer that the route sets on its window.
@@ -45,9 +47,23 @@ public:
     // Leaves the next background erase unpainted (see Route).
     void SkipNextErase() { m_bSkipErase = true; }
 
+    // Records the dialog as its template made it, for DPI changes: at its
+    // WM_INITDIALOG, or once a plain dialog is attached. Only the first call
+    // counts.
+    void RecordTemplate(HWND hWnd)
+        { m_dpi.Record(hWnd, m_layout.GetSizeGrip(), m_bHasTemplate ? &m_template : NULL); }
+    // The resource the dialog was made from, when it is known: before
+    // RecordTemplate.
+    void UseTemplate(HINSTANCE hInstance, LPCSTR pszTemplate)
+        { m_bHasTemplate = LoadDialogTemplate(hInstance, pszTemplate, &m_template); }
+    const CDialogDpi& Dpi() const { return m_dpi; }
+
 private:
     CRateLayout& m_layout;
     bool m_bSkipErase;
+    CDialogDpi m_dpi;
+    DialogTemplateInfo m_template;
+    bool m_bHasTemplate;
 };
 
 #endif

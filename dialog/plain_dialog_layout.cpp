@@ -65,6 +65,11 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
 
 CRateLayout* AttachRateLayout(HWND hDlg)
 {
+    return AttachRateLayout(hDlg, NULL, NULL);
+}
+
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate)
+{
     if (!hDlg || !IsWindow(hDlg) || GetWindowThreadProcessId(hDlg, NULL) != GetCurrentThreadId())
         return NULL;
     if (PlainDialogLayout* pExisting = LayoutOf(hDlg))
@@ -84,5 +89,8 @@ CRateLayout* AttachRateLayout(HWND hDlg)
     // Made after the template's controls, the grip would lie below them.
     if (HWND hGrip = pLayout->layout.GetSizeGrip())
         SetWindowPos(hGrip, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (pszTemplate)
+        pLayout->route.UseTemplate(hInstance, pszTemplate);
+    pLayout->route.RecordTemplate(hDlg);
     return &pLayout->layout;
 }

@@ -19,6 +19,12 @@
 // names no window and a window of another thread get null.
 CRateLayout* AttachRateLayout(HWND hDlg);
 
+// The same for a dialog made from the dialog resource pszTemplate of
+// hInstance: on a change of DPI its controls are then placed exactly as that
+// template places them (see the README's "High DPI"). Without the template
+// they are placed from the units their pixels came from at attach.
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate);
+
 // The id of the frame-refresh timer that the helper sets on the dialog.
 enum { PLAIN_DIALOG_REFRESH_TIMER = LAYOUT_REFRESH_TIMER };
 

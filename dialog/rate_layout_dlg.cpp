@@ -58,7 +58,11 @@ void CRateLayoutDlg::SetMinTrackSizeToTemplate()
 
 SIZE CRateLayoutDlg::GetMinTrackSize() const
 {
-    return m_bMinTrackTemplate ? m_sizeTemplate : m_sizeMinTrack;
+    // Both are given at the DPI the dialog was made at, and kept in dialog
+    // units across DPI changes.
+    const CDialogDpi& dpi = m_route.Dpi();
+    return m_bMinTrackTemplate ? dpi.TemplateWindowSize(m_sizeTemplate)
+                               : dpi.ScaledWindowSize(m_sizeMinTrack);
 }
 
 // ---- Message handlers ----------------------------------------------------
@@ -96,6 +100,12 @@ int CRateLayoutDlg::OnCreate(LPCREATESTRUCT)
     if (Default() == -1)
         return -1;
     m_layout.Attach(m_hWnd);
+    // A template from memory comes without its size, so only a resource is
+    // read; the other is recorded from what the dialog manager made of it.
+    if (!m_lpDialogTemplate && m_nIDTemplate) {
+        LPCSTR pszName = MAKEINTRESOURCEA(m_nIDTemplate);
+        m_route.UseTemplate(AfxFindResourceHandle(pszName, RT_DIALOG), pszName);
+    }
     RECT rcWindow;
     if (::GetWindowRect(m_hWnd, &rcWindow)) {
         m_sizeTemplate.cx = rcWindow.right - rcWindow.left;

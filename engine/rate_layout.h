@@ -118,6 +118,9 @@ public:
     HWND GetSizeGrip() const { return m_hGrip; }
     const ControlAnchor* GetFirstAnchor() const { return m_pHead; }
     const RECT& GetInitialClientRect() const { return m_rcInitial; }
+    // A change of DPI places the template anew: the layout then measures
+    // from the client rectangle the template has at the new DPI.
+    void SetInitialClientRect(const RECT& rc) { m_rcInitial = rc; }
     int GetGripMode() const { return m_nGripMode; }
     void SetGripMode(int nMode) { m_nGripMode = nMode; }
 

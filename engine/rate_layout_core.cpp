@@ -5,6 +5,7 @@
 
 #include "engine/rate_arithmetic.h"
 #include "engine/resize_pass.h"
+#include "platform/dpi.h"
 #include "platform/startup.h"
 
 // The button-face colour as it was at start-up: the default background and
@@ -112,8 +113,10 @@ void CRateLayout::CreateSizeGrip()
         return;
     RECT rc;
     GetClientRect(m_hWnd, &rc);
-    const int cx = GetSystemMetrics(SM_CXVSCROLL);
-    const int cy = GetSystemMetrics(SM_CYHSCROLL);
+    // A per-monitor aware dialog may open on a monitor of another DPI.
+    const UINT dpi = AfxGetDpiForWindow(m_hWnd);
+    const int cx = AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    const int cy = AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
     m_hGrip = CreateWindowExA(0, "ScrollBar", "",
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEGRIP,
                               rc.right - cx, rc.bottom - cy, cx, cy,

@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -25,6 +29,8 @@ struct Reference {
     UINT dpi = 0;
     SIZE base = {};
     SIZE vscroll = {};
+    std::map<int, int> dropped;
+    std::map<int, int> lists;
     std::string dialog;     // from the "client" line on, as DescribeDialog gives it
 };
 
@@ -47,6 +53,15 @@ Reference RunReference(UINT dpi, const RealDialog& dialog, bool bFrame, const Di
             in >> ref.base.cx >> ref.base.cy;
         else if (word == "vscroll")
             in >> ref.vscroll.cx >> ref.vscroll.cy;
+        else if (word == "dropped") {
+            int nID = 0;
+            in >> nID;
+            in >> ref.dropped[nID];
+        } else if (word == "list") {
+            int nID = 0;
+            in >> nID;
+            in >> ref.lists[nID];
+        }
     }
     const size_t at = ref.output.find("client ");
     if (at != std::string::npos)
@@ -88,5 +103,216 @@ TEST(DpiReference, AgreesWithThisProcessAtItsDpi)
         EXPECT_EQ(ref.dialog, DescribeDialog(dialog.Handle())) << (bFrame ? "frame" : "plain");
     }
 }
+
+// ---- A dialog taken through DPI changes ------------------------------------
+
+// As the window system announces a move to a monitor of another DPI: first
+// the question for the size, then the change with a suggested rectangle,
+// the window rectangle scaled by the ratio of the DPIs.
+LRESULT SendDpiChange(HWND hDlg, WPARAM wParam, bool bWithRect = true)
+{
+    RECT rc = {};
+    GetWindowRect(hDlg, &rc);
+    const int from = static_cast<int>(AfxGetDpiForWindow(hDlg));
+    const int to = LOWORD(wParam) ? LOWORD(wParam) : from;
+    RECT suggested = { rc.left, rc.top, rc.left + MulDiv(rc.right - rc.left, to, from),
+                       rc.top + MulDiv(rc.bottom - rc.top, to, from) };
+    const LRESULT result = SendMessageA(hDlg, WM_DPICHANGED, wParam,
+                                        bWithRect ? reinterpret_cast<LPARAM>(&suggested) : 0);
+    PumpUntilIdle();
+    return result;
+}
+
+SIZE WindowSize(HWND hDlg)
+{
+    RECT rc = {};
+    GetWindowRect(hDlg, &rc);
+    SIZE size = { rc.right - rc.left, rc.bottom - rc.top };
+    return size;
+}
+
+SIZE ClientSize(HWND hDlg)
+{
+    RECT rc = {};
+    GetClientRect(hDlg, &rc);
+    SIZE size = { rc.right, rc.bottom };
+    return size;
+}
+
+// See IntegralListHeights: the one place where the fresh dialog and the one
+// that changed its DPI may differ, by less than one item.
+void ExpectListsWithinAnItem(const std::map<int, int>& expected, HWND hDlg)
+{
+    const std::map<int, int> lists = IntegralListHeights(hDlg);
+    ASSERT_EQ(expected.size(), lists.size());
+    for (const auto& list : expected) {
+        const int nItem = static_cast<int>(
+            SendDlgItemMessageA(hDlg, list.first, LB_GETITEMHEIGHT, 0, 0));
+        ASSERT_GT(nItem, 0);
+        EXPECT_LE(std::abs(list.second - lists.at(list.first)), nItem)
+            << "list " << list.first << ": " << list.second << " fresh, "
+            << lists.at(list.first) << " here";
+    }
+}
+
+// See DroppedExtents: made from the system font's closed height, which the
+// dialog can only model for a change of DPI, a drop-down list's extent lies
+// within two pixels of a fresh one's (one pixel, for an editable box, here).
+void ExpectDropDownsWithinTwoPixels(const std::map<int, int>& expected, HWND hDlg)
+{
+    const std::map<int, int> dropped = DroppedExtents(hDlg);
+    ASSERT_EQ(expected.size(), dropped.size());
+    for (const auto& extent : expected)
+        EXPECT_LE(std::abs(extent.second - dropped.at(extent.first)), 2)
+            << "drop-down " << extent.first << ": " << extent.second << " fresh, "
+            << dropped.at(extent.first) << " here";
+}
+
+struct ChainCase {
+    const RealDialog* pDialog;
+    bool bFrame;
+    bool bFitsAt192;    // on the tests' 1024 x 768 desktop
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os)
+{
+    *os << c.pDialog->pszName << (c.bFrame ? " frame" : " plain");
+}
+
+class DpiChain : public testing::TestWithParam<ChainCase> {
+protected:
+    // The dialog opened here at the system DPI, then made larger by hand: a
+    // size that no template gives, kept in dialog units from here on.
+    void Open()
+    {
+        m_pDialog.reset(new OpenedDialog(*GetParam().pDialog, GetParam().bFrame));
+        ASSERT_TRUE(m_pDialog->Handle());
+        ASSERT_EQ(96u, AfxGetSystemDpi()) << "the tests' prefix runs at 96 dpi";
+        SIZE client = ClientSize(Handle());
+        client.cx += 37;
+        client.cy += 23;
+        ASSERT_TRUE(m_pDialog->SetClientSize(client));
+        const SIZE base = DialogBaseUnitsOf(Handle());
+        m_size.pixels = client;
+        m_size.base.cx = base.cx;
+        m_size.base.cy = base.cy;
+    }
+    HWND Handle() const { return m_pDialog->Handle(); }
+
+    std::unique_ptr<OpenedDialog> m_pDialog;
+    DialogSize m_size = {};
+};
+
+// After every step the dialog is the fresh one at that DPI, to the pixel:
+// client size, every control's rectangle and font, lists' and combo
+// boxes' item heights and drop-down extents, and the grip.
+TEST_P(DpiChain, EveryStepLooksOpenedFreshAtItsDpi)
+{
+    Open();
+    const UINT chain[] = { 120u, 192u, 96u, 144u, 96u };
+    const UINT smallChain[] = { 120u, 144u, 96u, 120u, 96u };
+    for (UINT dpi : GetParam().bFitsAt192 ? chain : smallChain) {
+        SIZE asked = WindowSize(Handle());
+        ASSERT_TRUE(SendMessageA(Handle(), WM_GETDPISCALEDSIZE, MAKEWPARAM(dpi, dpi),
+                                 reinterpret_cast<LPARAM>(&asked)));
+        SendDpiChange(Handle(), MAKEWPARAM(dpi, dpi));
+        // The answer holds the frame the window system gives that DPI, which
+        // wine does not draw; its client part is the size the dialog takes.
+        RECT rcFrame = { 0, 0, 0, 0 };
+        AfxAdjustWindowRectExForDpi(&rcFrame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)),
+                                    FALSE, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)),
+                                    dpi);
+        const SIZE client = ClientSize(Handle());
+        EXPECT_EQ(asked.cx - (rcFrame.right - rcFrame.left), client.cx) << "WM_GETDPISCALEDSIZE at " << dpi;
+        EXPECT_EQ(asked.cy - (rcFrame.bottom - rcFrame.top), client.cy) << "WM_GETDPISCALEDSIZE at " << dpi;
+        const Reference ref = RunReference(dpi, *GetParam().pDialog, GetParam().bFrame, m_size);
+        ASSERT_TRUE(ref.bRan) << ref.output;
+        EXPECT_EQ(ref.dialog, DescribeDialog(Handle())) << "at " << dpi << " dpi";
+        ExpectDropDownsWithinTwoPixels(ref.dropped, Handle());
+        ExpectListsWithinAnItem(ref.lists, Handle());
+    }
+}
+
+// Ten round trips through every DPI land on the same pixels each time, and
+// back at 96 dpi on those the dialog was opened with.
+TEST_P(DpiChain, RoundTripsDoNotDrift)
+{
+    Open();
+    const std::string at96 = DescribeDialog(Handle());
+    const std::map<int, int> dropped96 = DroppedExtents(Handle());
+    const std::map<int, int> lists96 = IntegralListHeights(Handle());
+    SendDpiChange(Handle(), MAKEWPARAM(144, 144));
+    const std::string at144 = DescribeDialog(Handle());
+    const std::map<int, int> lists144 = IntegralListHeights(Handle());
+    std::map<int, int> droppedBack, listsBack;
+    for (int round = 0; round < 10; ++round) {
+        for (UINT dpi : { 192u, 120u, 96u, 144u }) {
+            SendDpiChange(Handle(), MAKEWPARAM(dpi, dpi));
+            if (dpi != 96u)
+                continue;
+            ASSERT_EQ(at96, DescribeDialog(Handle())) << "round " << round;
+            if (round == 0) {
+                droppedBack = DroppedExtents(Handle());
+                listsBack = IntegralListHeights(Handle());
+                ExpectDropDownsWithinTwoPixels(dropped96, Handle());
+                ExpectListsWithinAnItem(lists96, Handle());
+            }
+            ASSERT_EQ(droppedBack, DroppedExtents(Handle())) << "round " << round;
+            ASSERT_EQ(listsBack, IntegralListHeights(Handle())) << "round " << round;
+        }
+        ASSERT_EQ(at144, DescribeDialog(Handle())) << "round " << round;
+        ASSERT_EQ(lists144, IntegralListHeights(Handle())) << "round " << round;
+    }
+}
+
+// Values no monitor has: 0 changes nothing, the rest is clamped to a sound
+// range and the dialog comes back whole; a missing rectangle keeps the
+// window where it is.
+TEST_P(DpiChain, HostileValuesKeepTheDialogSound)
+{
+    Open();
+    const std::string at96 = DescribeDialog(Handle());
+    EXPECT_EQ(0, SendDpiChange(Handle(), MAKEWPARAM(0, 0)));
+    EXPECT_EQ(at96, DescribeDialog(Handle()));
+    EXPECT_EQ(0, SendDpiChange(Handle(), MAKEWPARAM(0, 144)));
+    EXPECT_EQ(at96, DescribeDialog(Handle()));
+    EXPECT_FALSE(SendMessageA(Handle(), WM_GETDPISCALEDSIZE, MAKEWPARAM(144, 144), 0));
+    SIZE size = WindowSize(Handle());
+    EXPECT_FALSE(SendMessageA(Handle(), WM_GETDPISCALEDSIZE, 0, reinterpret_cast<LPARAM>(&size)));
+
+    for (WPARAM wParam : { MAKEWPARAM(1, 1), MAKEWPARAM(0xFFFF, 0xFFFF), MAKEWPARAM(100000 & 0xFFFF, 1) }) {
+        SendDpiChange(Handle(), wParam);
+        const SIZE client = ClientSize(Handle());
+        EXPECT_GT(client.cx, 50) << "wParam " << wParam;
+        EXPECT_GT(client.cy, 30) << "wParam " << wParam;
+        EXPECT_EQ(std::string::npos, DescribeDialog(Handle()).find(" font 0 "));
+        SendDpiChange(Handle(), MAKEWPARAM(96, 96));
+        EXPECT_EQ(at96, DescribeDialog(Handle())) << "back from wParam " << wParam;
+    }
+
+    // Another vertical DPI and no rectangle: the horizontal DPI counts, and
+    // the window keeps its place.
+    SendDpiChange(Handle(), MAKEWPARAM(144, 144));
+    const std::string at144 = DescribeDialog(Handle());
+    SendDpiChange(Handle(), MAKEWPARAM(96, 96));
+    SendDpiChange(Handle(), MAKEWPARAM(144, 96));
+    EXPECT_EQ(at144, DescribeDialog(Handle()));
+    SendDpiChange(Handle(), MAKEWPARAM(96, 96));
+    RECT before = {}, after = {};
+    GetWindowRect(Handle(), &before);
+    SendDpiChange(Handle(), MAKEWPARAM(144, 144), false);
+    GetWindowRect(Handle(), &after);
+    EXPECT_EQ(at144, DescribeDialog(Handle()));
+    EXPECT_EQ(before.left, after.left);
+    EXPECT_EQ(before.top, after.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealDialogs, DpiChain,
+                         testing::Values(ChainCase{ &kDpiMixDialog, true, true },
+                                         ChainCase{ &kDpiMixDialog, false, true },
+                                         ChainCase{ &kFindReplaceDialog, true, true },
+                                         ChainCase{ &kFindReplaceDialog, false, true },
+                                         ChainCase{ &kPageSetupDialog, true, false },
+                                         ChainCase{ &kPageSetupDialog, false, false }));
 
 }  // namespace

@@ -45,6 +45,10 @@ int main(int argc, char** argv)
         return 5;
     std::printf("dpi %u\nbase %ld %ld\nvscroll %d %d\n", AfxGetDpiForWindow(dialog.Handle()),
                 base.cx, base.cy, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+    for (const auto& extent : DroppedExtents(dialog.Handle()))
+        std::printf("dropped %d %d\n", extent.first, extent.second);
+    for (const auto& height : IntegralListHeights(dialog.Handle()))
+        std::printf("list %d %d\n", height.first, height.second);
     std::printf("%s", DescribeDialog(dialog.Handle()).c_str());
     dialog.Close();
     return 0;

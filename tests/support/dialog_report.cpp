@@ -12,6 +12,14 @@ bool IsSizeGrip(HWND hWnd)
         && (GetWindowLongA(hWnd, GWL_STYLE) & SBS_SIZEGRIP) != 0;
 }
 
+bool IsIntegralList(HWND hWnd)
+{
+    char szClass[16] = "";
+    GetClassNameA(hWnd, szClass, sizeof szClass);
+    return lstrcmpiA(szClass, "ListBox") == 0
+        && (GetWindowLongA(hWnd, GWL_STYLE) & LBS_NOINTEGRALHEIGHT) == 0;
+}
+
 void DescribeFont(std::ostringstream& out, HWND hWnd)
 {
     HFONT hFont = reinterpret_cast<HFONT>(SendMessageA(hWnd, WM_GETFONT, 0, 0));
@@ -29,11 +37,8 @@ void DescribeItems(std::ostringstream& out, HWND hWnd, const char* pszClass)
     if (lstrcmpiA(pszClass, "ListBox") == 0) {
         out << " item " << SendMessageA(hWnd, LB_GETITEMHEIGHT, 0, 0);
     } else if (lstrcmpiA(pszClass, "ComboBox") == 0) {
-        RECT rcDropped = {};
-        SendMessageA(hWnd, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rcDropped));
         out << " item " << SendMessageA(hWnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)
-            << ' ' << SendMessageA(hWnd, CB_GETITEMHEIGHT, 0, 0)
-            << " dropped " << rcDropped.bottom - rcDropped.top;
+            << ' ' << SendMessageA(hWnd, CB_GETITEMHEIGHT, 0, 0);
     }
 }
 
@@ -59,8 +64,11 @@ std::string DescribeDialog(HWND hDlg)
         GetClassNameA(hChild, szClass, sizeof szClass);
         const RECT rc = RectInClient(hDlg, hChild);
         out << (IsSizeGrip(hChild) ? "grip" : "control") << ' ' << GetDlgCtrlID(hChild) << ' '
-            << szClass << ' ' << rc.left << ' ' << rc.top << ' ' << rc.right << ' '
-            << rc.bottom;
+            << szClass << ' ' << rc.left << ' ' << rc.top << ' ' << rc.right << ' ';
+        if (IsIntegralList(hChild))
+            out << '~';     // in IntegralListHeights
+        else
+            out << rc.bottom;
         if (!IsSizeGrip(hChild)) {
             DescribeFont(out, hChild);
             DescribeItems(out, hChild, szClass);
@@ -68,6 +76,36 @@ std::string DescribeDialog(HWND hDlg)
         out << '\n';
     }
     return out.str();
+}
+
+std::map<int, int> DroppedExtents(HWND hDlg)
+{
+    std::map<int, int> extents;
+    for (HWND hChild = GetWindow(hDlg, GW_CHILD); hChild;
+         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        char szClass[16] = "";
+        GetClassNameA(hChild, szClass, sizeof szClass);
+        if (lstrcmpiA(szClass, "ComboBox") != 0)
+            continue;
+        RECT rcDropped = {};
+        SendMessageA(hChild, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rcDropped));
+        extents[GetDlgCtrlID(hChild)] = rcDropped.bottom - rcDropped.top;
+    }
+    return extents;
+}
+
+std::map<int, int> IntegralListHeights(HWND hDlg)
+{
+    std::map<int, int> heights;
+    for (HWND hChild = GetWindow(hDlg, GW_CHILD); hChild;
+         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        if (!IsIntegralList(hChild))
+            continue;
+        RECT rc = {};
+        GetWindowRect(hChild, &rc);
+        heights[GetDlgCtrlID(hChild)] = rc.bottom - rc.top;
+    }
+    return heights;
 }
 
 SIZE DialogBaseUnitsOf(HWND hDlg)

@@ -7,6 +7,27 @@
 
 namespace {
 
+const RealDialogRule kDpiMixRules[] = {
+    { IDC_DM_NAME, IDC_DM_KIND, 0, 1, 0, 0 },
+    { IDC_DM_LIST, IDC_DM_LIST, 0, 0.5, 0, 1 },
+    { IDC_DM_FREE_LIST, IDC_DM_FREE_LIST, 0.5, 1, 0, 1 },
+    { IDC_DM_GROUP, IDC_DM_GROUP, 0, 1, 1, 1 },
+    { IDC_DM_CHECK, IDC_DM_RADIO2, 0.333, 0.333, 1, 1 },
+    { IDC_DM_NOTES, IDC_DM_NOTES, 0, 1, 1, 1 },
+    { IDC_DM_APPLY, IDCANCEL, 1, 1, 1, 1 },
+};
+
+void FillLists(HWND hDlg)
+{
+    static const char* const kItems[] = { "Alpha", "Beta", "Gamma", "Delta", "Epsilon" };
+    for (int nID : { IDC_DM_LIST, IDC_DM_FREE_LIST, IDC_DM_KIND }) {
+        HWND hCtrl = GetDlgItem(hDlg, nID);
+        const UINT add = nID == IDC_DM_KIND ? CB_ADDSTRING : LB_ADDSTRING;
+        for (const char* pszItem : kItems)
+            SendMessageA(hCtrl, add, 0, reinterpret_cast<LPARAM>(pszItem));
+    }
+}
+
 class RuleTableDialog : public CRateLayoutDlg {
 public:
     RuleTableDialog(const RealDialog& dialog, const char* pszSection, const char* pszEntry)
@@ -18,6 +39,7 @@ protected:
     {
         CRateLayoutDlg::OnInitDialog();
         FillRealDialog(m_hWnd);
+        FillLists(m_hWnd);
         ApplyRuleTable(m_layout, m_dialog);
         return TRUE;
     }
@@ -32,16 +54,22 @@ INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
         return FALSE;
     const RealDialog* pDialog = reinterpret_cast<const RealDialog*>(lParam);
     FillRealDialog(hDlg);
-    if (CRateLayout* pLayout = AttachRateLayout(hDlg))
+    FillLists(hDlg);
+    if (CRateLayout* pLayout = AttachRateLayout(hDlg, GetModuleHandleA(NULL),
+                                                MAKEINTRESOURCEA(pDialog->nTemplate)))
         ApplyRuleTable(*pLayout, *pDialog);
     return TRUE;
 }
 
 }  // namespace
 
+const RealDialog kDpiMixDialog = {
+    "DpiMix", IDD_DPI_MIX, kDpiMixRules, sizeof kDpiMixRules / sizeof kDpiMixRules[0] };
+
 const RealDialog* RealDialogByTemplate(UINT nTemplate)
 {
-    const RealDialog* dialogs[] = { &kAllControlsDialog, &kFindReplaceDialog, &kPageSetupDialog };
+    const RealDialog* dialogs[] = { &kAllControlsDialog, &kFindReplaceDialog, &kPageSetupDialog,
+                                    &kDpiMixDialog };
     for (const RealDialog* pDialog : dialogs)
         if (pDialog->nTemplate == nTemplate)
             return pDialog;

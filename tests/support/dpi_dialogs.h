@@ -4,9 +4,29 @@
 #ifndef TENSILO_TESTS_SUPPORT_DPI_DIALOGS_H
 #define TENSILO_TESTS_SUPPORT_DPI_DIALOGS_H
 
+// A small dialog of the usual controls, in dpi_change_test.rc: list boxes
+// with and without integral height, edits, a drop-down list, a group box
+// with a check box and radio buttons, push buttons.
+#define IDD_DPI_MIX             330
+#define IDC_DM_LABEL            3301
+#define IDC_DM_NAME             3302
+#define IDC_DM_KIND             3303
+#define IDC_DM_LIST             3304
+#define IDC_DM_FREE_LIST        3305
+#define IDC_DM_GROUP            3306
+#define IDC_DM_CHECK            3307
+#define IDC_DM_RADIO1           3308
+#define IDC_DM_RADIO2           3309
+#define IDC_DM_NOTES            3310
+#define IDC_DM_APPLY            3311
+
+#ifndef RC_INVOKED
+
 #include <windows.h>
 
 #include "support/real_dialogs.h"
+
+extern const RealDialog kDpiMixDialog;
 
 class CRateLayout;
 class CRateLayoutDlg;
@@ -40,5 +60,7 @@ private:
 // Dispatches every queued message, twice with a pause between, so that the
 // timers a resize starts have run.
 void PumpUntilIdle();
+
+#endif
 
 #endif
