@@ -340,6 +340,19 @@ SIZE CDialogDpi::ScaledWindowSize(SIZE sizeAtRecord) const
     return scaled;
 }
 
+SIZE CDialogDpi::WindowSizeFromDpi(SIZE window, UINT fromDpi) const
+{
+    fromDpi = SoundDpi(fromDpi);
+    if (!m_hDlg || !fromDpi || fromDpi == m_nDpi)
+        return window;
+    const SIZE frame = FrameSizeAt(fromDpi);
+    const DialogSize client = { { window.cx - frame.cx, window.cy - frame.cy },
+                                BaseUnitsAt(fromDpi) };
+    if (client.pixels.cx <= 0 || client.pixels.cy <= 0)
+        return window;
+    return WindowSizeFor(DialogSizeToPixels(client, m_base), m_nDpi);
+}
+
 SIZE CDialogDpi::TemplateWindowSize(SIZE sizeAtRecord) const
 {
     if (!m_hDlg || m_nDpi == m_nRecordDpi)

@@ -45,6 +45,9 @@ public:
     // The window size the template gives the dialog at the present DPI;
     // sizeAtRecord until the DPI changes.
     SIZE TemplateWindowSize(SIZE sizeAtRecord) const;
+    // A window size saved at another DPI, for the present one: its client
+    // part kept in dialog units.
+    SIZE WindowSizeFromDpi(SIZE window, UINT fromDpi) const;
     // The base units of the dialog font made at that DPI.
     DialogBaseUnits BaseUnitsAt(UINT dpi) const;
 

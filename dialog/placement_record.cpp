@@ -26,6 +26,19 @@ LONG ToLong(int64_t value)
 
 }  // namespace
 
+bool PlacementDpiEntry(const char* pszEntry, char* pszOut, size_t nBytes)
+{
+    static const char kSuffix[] = "Dpi";
+    if (!pszEntry || !pszOut)
+        return false;
+    const size_t nLength = strlen(pszEntry);
+    if (nBytes < sizeof kSuffix || nLength > nBytes - sizeof kSuffix)
+        return false;
+    memcpy(pszOut, pszEntry, nLength);
+    memcpy(pszOut + nLength, kSuffix, sizeof kSuffix);
+    return true;
+}
+
 bool DecodePlacementRecord(const BYTE* pData, UINT nBytes, WINDOWPLACEMENT* pwp)
 {
     if (!pData || nBytes != PLACEMENT_RECORD_BYTES)

@@ -2,6 +2,8 @@
 
 #include "dialog/min_track_size.h"
 #include "dialog/placement_record.h"
+#include "engine/dialog_units.h"
+#include "engine/rate_arithmetic.h"
 #include "platform/startup.h"
 
 // This module's own capture of the start-up button-face colour; the engine
@@ -190,6 +192,18 @@ void CRateLayoutDlg::RestorePlacement()
     if (!DecodePlacementRecord(record, sizeof record, &wp))
         return;
 
+    // A record saved at another DPI keeps its client size in dialog units.
+    char szDpiEntry[256];
+    const UINT savedDpi = PlacementDpiEntry(m_pszEntry, szDpiEntry, sizeof szDpiEntry)
+        ? SoundDpi(pApp->GetProfileIntA(m_pszSection, szDpiEntry, 0)) : 0;
+    if (savedDpi) {
+        const RECT& rc = wp.rcNormalPosition;
+        const SIZE saved = { rc.right - rc.left, rc.bottom - rc.top };
+        const SIZE size = m_route.Dpi().WindowSizeFromDpi(saved, savedDpi);
+        wp.rcNormalPosition.right = SaturateToInt32(static_cast<int64_t>(rc.left) + size.cx);
+        wp.rcNormalPosition.bottom = SaturateToInt32(static_cast<int64_t>(rc.top) + size.cy);
+    }
+
     // The normal rectangle is also what a maximized dialog is restored to.
     wp.rcNormalPosition = GrowToMinSize(wp.rcNormalPosition, GetMinTrackSize());
     wp.rcNormalPosition = FittedNormalRect(wp.rcNormalPosition, SmallestReachableWindow(m_hWnd),
@@ -212,4 +226,7 @@ void CRateLayoutDlg::SavePlacement()
         return;
     pApp->WriteProfileBinary(m_pszSection, m_pszEntry, reinterpret_cast<LPBYTE>(&wp),
                              PLACEMENT_RECORD_BYTES);
+    char szDpiEntry[256];
+    if (m_route.Dpi().IsRecorded() && PlacementDpiEntry(m_pszEntry, szDpiEntry, sizeof szDpiEntry))
+        pApp->WriteProfileInt(m_pszSection, szDpiEntry, static_cast<int>(m_route.Dpi().GetDpi()));
 }

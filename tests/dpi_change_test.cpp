@@ -13,8 +13,11 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "dialog/dialog_template.h"
 #include "engine/dialog_units.h"
+#include "engine/rate_layout.h"
 #include "platform/dpi.h"
 #include "support/dialog_report.h"
 #include "support/dpi_dialogs.h"
@@ -29,6 +32,7 @@ struct Reference {
     UINT dpi = 0;
     SIZE base = {};
     SIZE vscroll = {};
+    SIZE window = {};
     std::map<int, int> dropped;
     std::map<int, int> lists;
     std::string dialog;     // from the "client" line on, as DescribeDialog gives it
@@ -49,6 +53,8 @@ Reference RunReference(UINT dpi, const RealDialog& dialog, bool bFrame, const Di
     while (in >> word && word != "client") {
         if (word == "dpi")
             in >> ref.dpi;
+        else if (word == "window")
+            in >> ref.window.cx >> ref.window.cy;
         else if (word == "base")
             in >> ref.base.cx >> ref.base.cy;
         else if (word == "vscroll")
@@ -314,5 +320,185 @@ INSTANTIATE_TEST_SUITE_P(RealDialogs, DpiChain,
                                          ChainCase{ &kFindReplaceDialog, false, true },
                                          ChainCase{ &kPageSetupDialog, true, false },
                                          ChainCase{ &kPageSetupDialog, false, false }));
+
+// ---- The stored placement across DPIs ----------------------------------------
+
+const char kPlacementSection[] = "DpiPlacement";
+const char kPlacementEntry[] = "Mix";
+const char kReferenceProfile[] = "Software\\Tensilo Test Suite\\dpi_reference\\DpiPlacement";
+
+void ForgetPlacement()
+{
+    RegDeleteKeyA(HKEY_CURRENT_USER, kReferenceProfile);
+}
+
+DWORD StoredValue(const char* pszName, DWORD* pType)
+{
+    HKEY hKey;
+    DWORD nBytes = 0;
+    *pType = 0;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kReferenceProfile, 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
+        if (RegQueryValueExA(hKey, pszName, NULL, pType, NULL, &nBytes) != ERROR_SUCCESS)
+            nBytes = 0;
+        RegCloseKey(hKey);
+    }
+    return nBytes;
+}
+
+// The reference's dialog at 96 dpi, made larger by hand, as a size in
+// dialog units.
+DialogSize EnlargedAt96()
+{
+    OpenedDialog dialog(kDpiMixDialog, true);
+    const SIZE base = DialogBaseUnitsOf(dialog.Handle());
+    RECT rc = {};
+    GetClientRect(dialog.Handle(), &rc);
+    DialogSize size = { { rc.right + 37, rc.bottom + 23 }, { base.cx, base.cy } };
+    return size;
+}
+
+// Saved at 96 dpi, restored by a program started at 144 dpi: the dialog is
+// the one opened fresh there at the same size in dialog units. The record
+// stays the 44-byte placement; the DPI is a value of its own beside it.
+TEST(DpiPlacement, SavedAt96RestoresAt144InDialogUnits)
+{
+    ForgetPlacement();
+    const DialogSize size = EnlargedAt96();
+    const Reference saved = RunReference(96, kDpiMixDialog, true, size, kPlacementSection,
+                                         kPlacementEntry);
+    ASSERT_TRUE(saved.bRan) << saved.output;
+    DWORD type = 0;
+    EXPECT_EQ(44u, StoredValue(kPlacementEntry, &type));
+    EXPECT_EQ(static_cast<DWORD>(REG_BINARY), type);
+    EXPECT_EQ(4u, StoredValue("MixDpi", &type));
+
+    const Reference restored = RunReference(144, kDpiMixDialog, true, kTemplateSize,
+                                            kPlacementSection, kPlacementEntry);
+    const Reference fresh = RunReference(144, kDpiMixDialog, true, size);
+    ASSERT_TRUE(restored.bRan) << restored.output;
+    ASSERT_TRUE(fresh.bRan) << fresh.output;
+    EXPECT_EQ(fresh.dialog, restored.dialog);
+    ForgetPlacement();
+}
+
+// A profile from before the DPI was kept has the record alone: it restores
+// to the window size stored, in pixels, as it always did.
+TEST(DpiPlacement, RecordWithoutDpiRestoresAsStored)
+{
+    ForgetPlacement();
+    const Reference saved = RunReference(96, kDpiMixDialog, true, EnlargedAt96(),
+                                         kPlacementSection, kPlacementEntry);
+    ASSERT_TRUE(saved.bRan) << saved.output;
+    HKEY hKey;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, kReferenceProfile, 0,
+                                           KEY_SET_VALUE, &hKey));
+    EXPECT_EQ(ERROR_SUCCESS, RegDeleteValueA(hKey, "MixDpi"));
+    RegCloseKey(hKey);
+
+    const Reference restored = RunReference(144, kDpiMixDialog, true, kTemplateSize,
+                                            kPlacementSection, kPlacementEntry);
+    ASSERT_TRUE(restored.bRan) << restored.output;
+    EXPECT_EQ(saved.window.cx, restored.window.cx);
+    EXPECT_EQ(saved.window.cy, restored.window.cy);
+    ForgetPlacement();
+}
+
+// ---- The template reader, on this program's own resources ----------------
+
+struct ResourceBytes {
+    const BYTE* pData = NULL;
+    size_t nBytes = 0;
+};
+
+ResourceBytes DialogResource(UINT nTemplate)
+{
+    ResourceBytes bytes;
+    HMODULE hModule = GetModuleHandleA(NULL);
+    HRSRC hRes = FindResourceA(hModule, MAKEINTRESOURCEA(nTemplate), MAKEINTRESOURCEA(5));
+    HGLOBAL hData = hRes ? LoadResource(hModule, hRes) : NULL;
+    bytes.pData = hData ? static_cast<const BYTE*>(LockResource(hData)) : NULL;
+    bytes.nBytes = hRes ? SizeofResource(hModule, hRes) : 0;
+    return bytes;
+}
+
+TEST(DialogTemplate, ReadsBothFormsAsTheScriptsGiveThem)
+{
+    const struct {
+        UINT nTemplate;
+        DialogUnitRect dialog;
+        size_t nItems;
+        DWORD lastID;
+        DialogUnitRect last;
+    } cases[] = {
+        { IDD_DPI_MIX, { 0, 0, 220, 150 }, 13, IDCANCEL, { 163, 130, 50, 14 } },
+        { IDD_DPI_CLASSIC, { 0, 0, 120, 60 }, 3, IDOK, { 70, 40, 43, 14 } },
+        { IDD_FIND_REPLACE, { 0, 0, 262, 100 }, 15, IDC_FR_STATUS, { 7, 86, 179, 10 } },
+    };
+    for (const auto& c : cases) {
+        const ResourceBytes bytes = DialogResource(c.nTemplate);
+        ASSERT_TRUE(bytes.pData) << c.nTemplate;
+        DialogTemplateInfo info;
+        ASSERT_TRUE(ParseDialogTemplate(bytes.pData, bytes.nBytes, &info)) << c.nTemplate;
+        EXPECT_EQ(c.dialog.cx, info.units.cx);
+        EXPECT_EQ(c.dialog.cy, info.units.cy);
+        EXPECT_TRUE(info.bHasFont);
+        EXPECT_EQ(8, info.nPoints);
+        ASSERT_EQ(c.nItems, info.items.size()) << c.nTemplate;
+        const DialogTemplateItem& last = info.items.back();
+        EXPECT_EQ(c.lastID, last.nID);
+        EXPECT_EQ(c.last.x, last.units.x);
+        EXPECT_EQ(c.last.y, last.units.y);
+        EXPECT_EQ(c.last.cx, last.units.cx);
+        EXPECT_EQ(c.last.cy, last.units.cy);
+    }
+}
+
+// Every shortened copy is refused, read within its bounds (a copy on the
+// heap of exactly that size, so that a read past it would be noticed).
+TEST(DialogTemplate, RefusesEveryTruncation)
+{
+    for (UINT nTemplate : { IDD_DPI_MIX, IDD_DPI_CLASSIC }) {
+        const ResourceBytes bytes = DialogResource(nTemplate);
+        ASSERT_TRUE(bytes.pData);
+        for (size_t n = 0; n < bytes.nBytes; ++n) {
+            std::vector<BYTE> copy(bytes.pData, bytes.pData + n);
+            DialogTemplateInfo info;
+            // The last item's end may be padding: only a cut into it counts.
+            if (n + 2 < bytes.nBytes) {
+                EXPECT_FALSE(ParseDialogTemplate(copy.data(), copy.size(), &info))
+                    << nTemplate << " cut to " << n << " of " << bytes.nBytes;
+            }
+        }
+    }
+    DialogTemplateInfo info;
+    EXPECT_FALSE(ParseDialogTemplate(NULL, 100, &info));
+}
+
+// A control the program made itself has no template units: it is scaled by
+// the ratio of the DPIs, always from where it was first seen.
+TEST(DpiRuntimeControl, IsScaledFromWhereItWasFirstSeen)
+{
+    OpenedDialog dialog(kDpiMixDialog, true);
+    ASSERT_TRUE(dialog.Handle());
+    HWND hExtra = CreateWindowExA(0, "Button", "Extra", WS_CHILD | WS_VISIBLE, 101, 47, 61, 23,
+                                  dialog.Handle(), reinterpret_cast<HMENU>(4000), NULL, NULL);
+    ASSERT_TRUE(hExtra);
+    const struct { UINT dpi; RECT rc; } steps[] = {
+        { 144, { 152, 71, 243, 105 } },      // 151.5, 70.5, 243, 105
+        { 120, { 126, 59, 203, 88 } },       // 126.25, 58.75, 202.5, 87.5
+        { 96, { 101, 47, 162, 70 } },
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& step : steps) {
+            SendDpiChange(dialog.Handle(), MAKEWPARAM(step.dpi, step.dpi));
+            RECT rc = {};
+            ASSERT_TRUE(CRateLayout::GetChildRect(dialog.Handle(), hExtra, &rc));
+            EXPECT_EQ(step.rc.left, rc.left) << step.dpi;
+            EXPECT_EQ(step.rc.top, rc.top) << step.dpi;
+            EXPECT_EQ(step.rc.right, rc.right) << step.dpi;
+            EXPECT_EQ(step.rc.bottom, rc.bottom) << step.dpi;
+        }
+    }
+}
 
 }  // namespace

@@ -43,6 +43,9 @@ int main(int argc, char** argv)
     if (size.base.cx > 0 && size.base.cy > 0
         && !dialog.SetClientSize(DialogSizeToPixels(size, units)))
         return 5;
+    RECT rcWindow = {};
+    GetWindowRect(dialog.Handle(), &rcWindow);
+    std::printf("window %ld %ld\n", rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top);
     std::printf("dpi %u\nbase %ld %ld\nvscroll %d %d\n", AfxGetDpiForWindow(dialog.Handle()),
                 base.cx, base.cy, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
     for (const auto& extent : DroppedExtents(dialog.Handle()))

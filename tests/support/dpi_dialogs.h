@@ -19,6 +19,7 @@
 #define IDC_DM_RADIO2           3309
 #define IDC_DM_NOTES            3310
 #define IDC_DM_APPLY            3311
+#define IDD_DPI_CLASSIC         331
 
 #ifndef RC_INVOKED
 
