@@ -298,15 +298,16 @@ void PrintWindowCallCosts()
     dlg.DestroyWindow();
 }
 
-ChartGroup ChartGroupOf(const BenchCase& benchCase, std::map<ResizeStrategy, Medians>& results)
+ChartGroup ChartGroupOf(const BenchCase& benchCase,
+                        const std::map<ResizeStrategy, Medians>& results)
 {
     ChartGroup group;
     group.label = benchCase.pszName;
-    const int nControls = results[kEngine].nControls;
+    const int nControls = results.at(kEngine).nControls;
     if (benchCase.nSyntheticControls == 0 && nControls > 0)
         group.label += ", " + std::to_string(nControls) + " controls";
     for (int s = 0; s < kChartSeries; ++s) {
-        const Medians& m = results[kAllStrategies[s]];
+        const Medians& m = results.at(kAllStrategies[s]);
         group.figures[s].bMeasured = m.bValid;
         group.figures[s].stepMicros = m.stepMicros;
         group.figures[s].invalidated = m.invalidated;
