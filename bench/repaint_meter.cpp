@@ -3,7 +3,7 @@
 #include "bench/pixel_view.h"
 #include "bench/window_call_counter.h"
 #include "engine/rate_layout.h"
-#include "support/window_pixels.h"
+#include "kit/window_pixels.h"
 
 namespace {
 

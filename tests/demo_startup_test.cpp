@@ -1,6 +1,6 @@
 // The modules' start-up constants and the application object come up in
 // their fixed order whatever the link order: this program links the
-// application's objects after the test support, unlike Tensilo.exe.
+// application's objects after the test kit, unlike Tensilo.exe.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "demo/remote/tensilo_remote.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 namespace remote = tensilo_remote;
 

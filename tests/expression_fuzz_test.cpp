@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/message_box_watcher.h"
+#include "kit/engine_fixture.h"
+#include "kit/message_box_watcher.h"
 
 namespace {
 

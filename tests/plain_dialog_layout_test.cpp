@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "dialog/plain_dialog_layout.h"
-#include "support/engine_fixture.h"
-#include "support/gdi_object_count.h"
-#include "support/real_dialogs.h"
-#include "support/window_pixels.h"
+#include "kit/engine_fixture.h"
+#include "kit/gdi_object_count.h"
+#include "kit/real_dialogs.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -81,22 +81,12 @@ void RunPlainDialog(PlainRun& run)
     ASSERT_TRUE(run.pLayout) << "AttachRateLayout refused the dialog";
 }
 
-// Every queued message, paints and timers included.
-void PumpAll()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 void PumpFor(DWORD ms)
 {
     const DWORD start = GetTickCount();
     do {
         Sleep(5);
-        PumpAll();
+        PumpMessages();
     } while (GetTickCount() - start < ms);
 }
 
@@ -368,7 +358,7 @@ TEST_P(PlainDialogEndToEnd, DraggedFrameIsLaidOutAndLeftClean)
                 const int dx = (home.cx + leg.cx - now.cx) / (8 - i);
                 const int dy = (home.cy + leg.cy - now.cy) / (8 - i);
                 GrowWindowBy(hDlg, dx, dy);
-                PumpAll();
+                PumpMessages();
             }
             const SIZE size = ClientSize(hDlg);
             ASSERT_EQ(home.cx + leg.cx, size.cx);

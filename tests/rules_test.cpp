@@ -9,9 +9,9 @@
 
 #include "engine/distribution.h"
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/message_box_watcher.h"
-#include "support/rate_values.h"
+#include "kit/engine_fixture.h"
+#include "kit/message_box_watcher.h"
+#include "kit/rate_values.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 #include <stdio.h>
 
@@ -113,15 +113,6 @@ bool RegisterPlainClass(const char* pszClass)
     wc.hInstance = GetModuleHandleA(NULL);
     wc.lpszClassName = pszClass;
     return RegisterClassA(&wc) != 0;
-}
-
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
 }
 
 MessageRecorder::MessageRecorder(HWND hWnd) : m_hWnd(hWnd), m_pfnOld(NULL), m_nCount(0)

@@ -1,4 +1,4 @@
-#include "support/message_box_watcher.h"
+#include "kit/message_box_watcher.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "support/real_dialogs.h"
+#include "kit/real_dialogs.h"
 
 #include <commctrl.h>
 
