@@ -725,7 +725,7 @@ TEST(FrameRules, ForwardersStoreWhatTheEngineStoresForRuleText)
     CreateHidden(direct);
 
     viaFrame.SetControlRule(IDC_PRESS, "X");
-    direct.Layout().SetControlRule(IDC_PRESS, "X", 0);
+    direct.Layout().SetControlRule(IDC_PRESS, "X");
     const ControlAnchor* pPress = viaFrame.Layout().FindAnchor(viaFrame.Item(IDC_PRESS));
     ASSERT_TRUE(pPress);
     EXPECT_EQ(1.0, pPress->rates.rateLeft);
@@ -733,7 +733,7 @@ TEST(FrameRules, ForwardersStoreWhatTheEngineStoresForRuleText)
     EXPECT_EQ(0.0, pPress->rates.rateTop);
 
     viaFrame.SetRangeRule(IDC_GROUP, IDC_FRAME, "SY");
-    direct.Layout().SetRangeRule(IDC_GROUP, IDC_FRAME, "SY", 0);
+    direct.Layout().SetRangeRule(IDC_GROUP, IDC_FRAME, "SY");
     viaFrame.DistributeRange(IDC_HIDDEN_GROUP, IDC_LIST, 0.75, 0.25, 1, "Y");
     direct.Layout().DistributeRange(IDC_HIDDEN_GROUP, IDC_LIST, 0.75, 0.25, 1, "Y");
     EXPECT_TRUE(SameRates(RatesOf(direct), RatesOf(viaFrame)));
