@@ -101,11 +101,6 @@ bool GripVisibleBecomes(HWND hGrip, bool bVisible)
     return true;
 }
 
-RECT Offset(const RECT& rc, int dl, int dr, int dt, int db)
-{
-    return MakeRect(rc.left + dl, rc.top + dt, rc.right + dr, rc.bottom + db);
-}
-
 class DemoE2ETest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(remote::DeleteProfile(kAppName)); }

@@ -70,11 +70,6 @@ SIZE WindowSize(HWND hWnd)
     return { rc.right - rc.left, rc.bottom - rc.top };
 }
 
-RECT Offset(RECT rc, int dxLeft, int dxRight, int dyTop, int dyBottom)
-{
-    return { rc.left + dxLeft, rc.top + dyTop, rc.right + dxRight, rc.bottom + dyBottom };
-}
-
 // The program's dialog, once it shows; else why there is none.
 testing::AssertionResult WaitForProgramDialog(remote::Process& process, const std::string& exe,
                                               const wchar_t* pszCaption, HWND* phDlg)

@@ -98,14 +98,6 @@ RECT ItemRect(HWND hDlg, int nID)
     return rc;
 }
 
-SIZE ClientSize(HWND hDlg)
-{
-    RECT rc;
-    GetClientRect(hDlg, &rc);
-    SIZE size = { rc.right, rc.bottom };
-    return size;
-}
-
 void GrowWindowBy(HWND hDlg, int dx, int dy)
 {
     RECT rc;

@@ -23,11 +23,6 @@ void ExpectRates(const Rates& expected, const Rates& actual)
         EXPECT_DOUBLE_EQ(expected[i], actual[i]) << "rate " << i;
 }
 
-std::string Warning(const std::string& keyword)
-{
-    return "'" + keyword + "' is not a predefined keyword.";
-}
-
 // ---- Distribution arithmetic ------------------------------------------
 
 TEST(Distribution, WorkedTable)
@@ -306,7 +301,7 @@ TEST_F(Rules, IdZeroWithTextParsesForEachChild)
 TEST_F(Rules, WarningOncePerControlForIdZeroAndEachStillAnchored)
 {
     m_w.Engine().SetControlRule(0, "X+%s+Y");
-    EXPECT_EQ(std::vector<std::string>(kAllIds.size(), Warning("%S")), m_boxes.Texts());
+    EXPECT_EQ(std::vector<std::string>(kAllIds.size(), UnknownKeywordWarning("%S")), m_boxes.Texts());
     EXPECT_EQ(kAllIds, m_w.AnchoredIds());
     for (int nID : kAllIds)
         EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(nID)) << nID;
@@ -315,14 +310,14 @@ TEST_F(Rules, WarningOncePerControlForIdZeroAndEachStillAnchored)
 TEST_F(Rules, WarningOncePerControlOfARange)
 {
     m_w.Engine().SetRangeRule(104, 102, "SY+XX");
-    EXPECT_EQ(std::vector<std::string>(3, Warning("XX")), m_boxes.Texts());
+    EXPECT_EQ(std::vector<std::string>(3, UnknownKeywordWarning("XX")), m_boxes.Texts());
     EXPECT_EQ((std::vector<int>{ 102, 103, 104 }), m_w.AnchoredIds());
     for (int nID : { 102, 103, 104 })
         EXPECT_EQ((Rates{ { 0, 0, 0, 1 } }), m_w.RatesOf(nID)) << nID;
 
     m_boxes.Clear();
     m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "YX");
-    EXPECT_EQ(std::vector<std::string>(3, Warning("YX")), m_boxes.Texts());
+    EXPECT_EQ(std::vector<std::string>(3, UnknownKeywordWarning("YX")), m_boxes.Texts());
     EXPECT_EQ((Rates{ { 0, 0, 0.25, 0.25 } }), m_w.RatesOf(101));
     EXPECT_EQ((Rates{ { 0, 0, 0.5, 0.5 } }), m_w.RatesOf(102));
     EXPECT_EQ((Rates{ { 0, 0, 0.75, 0.75 } }), m_w.RatesOf(103));
@@ -550,7 +545,7 @@ TEST_F(Rules, DistributionWithRatesKeepsTheOtherAxis)
 TEST_F(Rules, TypedCallWithABadKeywordStillAnchors)
 {
     EXPECT_TRUE(m_w.Engine().SetControlRule(101, "X+Q"));
-    EXPECT_EQ(std::vector<std::string>{ Warning("Q") }, m_boxes.Texts());
+    EXPECT_EQ(std::vector<std::string>{ UnknownKeywordWarning("Q") }, m_boxes.Texts());
     EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(101));
 }
 

@@ -16,6 +16,7 @@
 #include "dialog/rate_layout_dlg.h"
 #include "engine/control_traits.h"
 #include "demo/layout_rules.h"
+#include "kit/engine_fixture.h"
 #include "kit/message_pump.h"
 #include "kit/real_dialogs.h"
 #include "kit/window_pixels.h"
@@ -93,14 +94,6 @@ void PauseDragging()
         PumpMessages();
     }
     PumpMessages();
-}
-
-SIZE ClientSize(HWND hWnd)
-{
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    SIZE size = { rc.right, rc.bottom };
-    return size;
 }
 
 std::string FullPath(const std::string& path)

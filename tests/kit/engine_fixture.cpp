@@ -229,6 +229,19 @@ RECT MakeRect(int left, int top, int right, int bottom)
     return rc;
 }
 
+RECT Offset(const RECT& rc, int dLeft, int dRight, int dTop, int dBottom)
+{
+    return MakeRect(rc.left + dLeft, rc.top + dTop, rc.right + dRight, rc.bottom + dBottom);
+}
+
+SIZE ClientSize(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    SIZE size = { rc.right, rc.bottom };
+    return size;
+}
+
 bool operator==(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

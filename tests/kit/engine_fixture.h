@@ -93,6 +93,10 @@ std::string DescribeRegion(HRGN hRgn);
 std::string DescribeUpdateRegion(HWND hWnd);
 
 RECT MakeRect(int left, int top, int right, int bottom);
+// rc with each edge moved by its own amount.
+RECT Offset(const RECT& rc, int dLeft, int dRight, int dTop, int dBottom);
+// The client area's width and height.
+SIZE ClientSize(HWND hWnd);
 bool operator==(const RECT& a, const RECT& b);
 inline bool operator!=(const RECT& a, const RECT& b) { return !(a == b); }
 std::string DescribeRect(const RECT& rc);

@@ -74,6 +74,11 @@ MessageBoxWatcher::~MessageBoxWatcher()
     t_pWatcher = NULL;
 }
 
+std::string UnknownKeywordWarning(const std::string& keyword)
+{
+    return "'" + keyword + "' is not a predefined keyword.";
+}
+
 std::vector<std::string> MessageBoxWatcher::Texts() const
 {
     std::vector<std::string> texts;

@@ -18,6 +18,9 @@ struct ObservedMessageBox {
     bool bHasYesNo;         // Yes or No buttons
 };
 
+// The text of the box the engine shows for a rule's unknown keyword.
+std::string UnknownKeywordWarning(const std::string& keyword);
+
 class MessageBoxWatcher {
 public:
     MessageBoxWatcher();
