@@ -21,7 +21,7 @@
 #include "bench/window_call_costs.h"
 #include "bench/window_call_counter.h"
 #include "platform/framework.h"
-#include "support/window_pixels.h"
+#include "kit/window_pixels.h"
 
 namespace {
 

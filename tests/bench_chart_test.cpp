@@ -15,7 +15,7 @@
 
 #include "bench/chart_bitmap.h"
 #include "bench/chart_layout.h"
-#include "support/window_pixels.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
