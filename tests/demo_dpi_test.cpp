@@ -7,7 +7,7 @@
 
 #include "demo/remote/tensilo_remote.h"
 #include "platform/dpi.h"
-#include "support/system_dpi.h"
+#include "kit/system_dpi.h"
 
 namespace remote = tensilo_remote;
 

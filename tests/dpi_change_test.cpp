@@ -19,9 +19,9 @@
 #include "engine/dialog_units.h"
 #include "engine/rate_layout.h"
 #include "platform/dpi.h"
-#include "support/dialog_report.h"
-#include "support/dpi_dialogs.h"
-#include "support/system_dpi.h"
+#include "kit/dialog_report.h"
+#include "kit/dpi_dialogs.h"
+#include "kit/system_dpi.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "demo/remote/tensilo_remote.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 namespace remote = tensilo_remote;
 
@@ -68,11 +68,6 @@ SIZE WindowSize(HWND hWnd)
     RECT rc;
     GetWindowRect(hWnd, &rc);
     return { rc.right - rc.left, rc.bottom - rc.top };
-}
-
-RECT Offset(RECT rc, int dxLeft, int dxRight, int dyTop, int dyBottom)
-{
-    return { rc.left + dxLeft, rc.top + dyTop, rc.right + dxRight, rc.bottom + dyBottom };
 }
 
 // The program's dialog, once it shows; else why there is none.
@@ -137,14 +132,18 @@ INSTANTIATE_TEST_SUITE_P(Builds, ExampleProgram, testing::Values(
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
 // The plain dialog procedure's program: AttachRateLayout alone gives it the
-// layout, the grip and the drag by its client area.
-TEST(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
+// layout, the grip and the drag by its client area. Built in this tree and as
+// a copy of its folder with Tensilo's sources beside it.
+class PlainDialogExample : public testing::TestWithParam<ExampleBuild> {};
+
+TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
 {
     const int IDC_NAME = 1002, IDC_FILES = 1003, IDC_KEEP_CASE = 1004, IDC_PREVIEW = 1005;
-    remote::Process process(PLAIN_DIALOG_EXE);
-    ASSERT_TRUE(process.Started()) << PLAIN_DIALOG_EXE;
+    const char* const pszExe = GetParam().pszExe;
+    remote::Process process(pszExe);
+    ASSERT_TRUE(process.Started()) << pszExe;
     HWND hDlg;
-    ASSERT_TRUE(WaitForProgramDialog(process, PLAIN_DIALOG_EXE, L"Rename", &hDlg));
+    ASSERT_TRUE(WaitForProgramDialog(process, pszExe, L"Rename", &hDlg));
     remote::Sync(hDlg);
     const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
     const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
@@ -180,5 +179,10 @@ TEST(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
     ASSERT_TRUE(process.WaitForExit(20000, &code));
     EXPECT_EQ(0u, code);
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, PlainDialogExample, testing::Values(
+    ExampleBuild{ "InTree", PLAIN_DIALOG_EXE },
+    ExampleBuild{ "Copied", PLAIN_DIALOG_COPIED_EXE }),
+    [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
 }  // namespace

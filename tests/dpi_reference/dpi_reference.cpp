@@ -17,9 +17,9 @@
 #include "engine/dialog_units.h"
 #include "platform/dpi.h"
 #include "platform/framework.h"
-#include "support/dialog_report.h"
-#include "support/dpi_dialogs.h"
-#include "support/test_app.h"
+#include "kit/dialog_report.h"
+#include "kit/dpi_dialogs.h"
+#include "runner/test_app.h"
 
 int main(int argc, char** argv)
 {

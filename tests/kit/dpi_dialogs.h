@@ -1,0 +1,67 @@
+// The dialogs of the DPI tests, opened the same way in the test and in the
+// reference process: a real dialog with its rule table and contents, either
+// on the dialog frame or as a plain dialog with AttachRateLayout.
+#ifndef TENSILO_TESTS_SUPPORT_DPI_DIALOGS_H
+#define TENSILO_TESTS_SUPPORT_DPI_DIALOGS_H
+
+// A small dialog of the usual controls, in dpi_change_test.rc: list boxes
+// with and without integral height, edits, a drop-down list, a group box
+// with a check box and radio buttons, push buttons.
+#define IDD_DPI_MIX             330
+#define IDC_DM_LABEL            3301
+#define IDC_DM_NAME             3302
+#define IDC_DM_KIND             3303
+#define IDC_DM_LIST             3304
+#define IDC_DM_FREE_LIST        3305
+#define IDC_DM_GROUP            3306
+#define IDC_DM_CHECK            3307
+#define IDC_DM_RADIO1           3308
+#define IDC_DM_RADIO2           3309
+#define IDC_DM_NOTES            3310
+#define IDC_DM_APPLY            3311
+#define IDD_DPI_CLASSIC         331
+
+#ifndef RC_INVOKED
+
+#include <windows.h>
+
+#include "kit/real_dialogs.h"
+
+extern const RealDialog kDpiMixDialog;
+
+class CRateLayout;
+class CRateLayoutDlg;
+
+const RealDialog* RealDialogByTemplate(UINT nTemplate);
+
+class OpenedDialog {
+public:
+    // bFrame: a CRateLayoutDlg keeping its placement under section and entry
+    // (none when null); else a plain dialog. Shown, and painted.
+    OpenedDialog(const RealDialog& dialog, bool bFrame, const char* pszSection = NULL,
+                 const char* pszEntry = NULL);
+    ~OpenedDialog();        // destroys the window: the frame saves its placement
+    OpenedDialog(const OpenedDialog&) = delete;
+    OpenedDialog& operator=(const OpenedDialog&) = delete;
+
+    HWND Handle() const { return m_hDlg; }
+    CRateLayout* Layout() const { return m_pLayout; }
+    CRateLayoutDlg* Frame() const { return m_pFrame; }
+    // Gives the window the size that has that client size; true when the
+    // client area has it afterwards.
+    bool SetClientSize(SIZE client);
+    void Close();
+
+private:
+    HWND m_hDlg;
+    CRateLayout* m_pLayout;
+    CRateLayoutDlg* m_pFrame;
+};
+
+// Dispatches every queued message, twice with a pause between, so that the
+// timers a resize starts have run.
+void PumpUntilIdle();
+
+#endif
+
+#endif
