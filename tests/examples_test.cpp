@@ -187,7 +187,8 @@ TEST(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
 TEST(UnicodeDialogExample, StaysUnicodeLaysOutAndComesBackWhereItWasClosed)
 {
     const int IDC_TITLE = 1002, IDC_NOTES = 1003, IDC_BODY = 1004;
-    const wchar_t kNotesCaption[] = L"\uBA54\uBAA8 \u00B7 \u0417\u0430\u043C\u0435\u0442\u043A\u0438 \U0001F600";
+    const wchar_t kNotesCaption[] =
+        L"\uBA54\uBAA8 \u00B7 \u0417\u0430\u043C\u0435\u0442\u043A\u0438 \U0001F600";
     const wchar_t kGroupCaption[] =
         L"\uD55C\uAD6D\uC5B4 \u00B7 \u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC \u00B7 "
         L"\u00DCn\u00EFc\u00F6d\u00E9 \U0001F600";

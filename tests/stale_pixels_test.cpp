@@ -135,7 +135,8 @@ protected:
         const StaleComparison c = CompareWithFullRepaint(m_hDlg, Stem(pszWhere));
         ASSERT_TRUE(c.bCaptured);
         if (c.nStale != 0)
-            ADD_FAILURE() << DescribeStale(c, pszWhere) << "; images in " << FullPath(kFailureFolder);
+            ADD_FAILURE() << DescribeStale(c, pszWhere) << "; images in "
+                          << FullPath(kFailureFolder);
     }
 
     // Drags like DragTo, but holds the frame refresh back and compares each

@@ -110,7 +110,8 @@ public:
             return;
         SetWindowPos(m_hDlg, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         SetFocus(GetDlgItem(m_hDlg, IDOK));
-        RedrawWindow(m_hDlg, NULL, NULL, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(m_hDlg, NULL, NULL,
+                     RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         PauseDragging();
         GetWindowRect(m_hDlg, &m_rcStart);
         m_initialClient = ClientSize(m_hDlg);
@@ -135,7 +136,8 @@ public:
         RECT rc;
         GetWindowRect(m_hDlg, &rc);
         const SIZE from = { rc.right - rc.left, rc.bottom - rc.top };
-        const SIZE to = { m_rcStart.right - m_rcStart.left + dx, m_rcStart.bottom - m_rcStart.top + dy };
+        const SIZE to = { m_rcStart.right - m_rcStart.left + dx,
+                          m_rcStart.bottom - m_rcStart.top + dy };
         for (int i = 1; i <= nSteps; ++i) {
             SetWindowPos(m_hDlg, NULL, 0, 0, from.cx + (to.cx - from.cx) * i / nSteps,
                          from.cy + (to.cy - from.cy) * i / nSteps,
@@ -230,7 +232,8 @@ TEST(UnicodeDialog, AGroupBoxCaptionIsMeasuredAsItIsPainted)
         SCOPED_TRACE(testing::Message() << "text of " << wcslen(pszText) << " units");
         SetWindowTextW(hGroup, pszText);
         HDC hDC = GetDC(hGroup);
-        HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageW(hGroup, WM_GETFONT, 0, 0)));
+        HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hGroup, WM_GETFONT, 0, 0));
+        HGDIOBJ hOld = SelectObject(hDC, hFont);
         SIZE painted = {};
         GetTextExtentPoint32W(hDC, pszText, static_cast<int>(wcslen(pszText)), &painted);
         SelectObject(hDC, hOld);
@@ -252,7 +255,8 @@ TEST(UnicodeDialog, ADragLeavesNoStalePixel)
     SetWindowTextW(dlg.Item(IDC_GROUP), kGroupCaption);
     SetWindowTextW(dlg.Item(IDC_CHECK), kTexts[0]);
     SendMessageW(dlg.Item(IDC_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kTexts[1]));
-    RedrawWindow(dlg.Handle(), NULL, NULL, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(dlg.Handle(), NULL, NULL,
+                 RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PauseDragging();
     const char kFolder[] = "unicode_dialog_failures";
     CreateDirectoryA(kFolder, NULL);
@@ -266,10 +270,12 @@ TEST(UnicodeDialog, ADragLeavesNoStalePixel)
     };
     for (const Leg& leg : legs) {
         dlg.DragBy(leg.dx, leg.dy, 12);
-        const StaleComparison c = CompareWithFullRepaint(
-            dlg.Handle(), std::string(kFolder) + "\\cp" + std::to_string(GetACP()) + "_" + leg.pszName);
+        const std::string stem =
+            std::string(kFolder) + "\\cp" + std::to_string(GetACP()) + "_" + leg.pszName;
+        const StaleComparison c = CompareWithFullRepaint(dlg.Handle(), stem);
         ASSERT_TRUE(c.bCaptured);
-        EXPECT_EQ(0, c.nStale) << DescribeStale(c, leg.pszName) << "; images in " << FullPath(kFolder);
+        EXPECT_EQ(0, c.nStale) << DescribeStale(c, leg.pszName) << "; images in "
+                               << FullPath(kFolder);
     }
     EXPECT_EQ(std::wstring(kGroupCaption), TextOf(dlg.Item(IDC_GROUP)));
 }
@@ -383,10 +389,10 @@ TEST_F(PlainPlacement, StoredRecordsAreFittedAsTheFramesAre)
           kStoredRect },
         { "MinimizedToMaximized", restoreToMax, SW_SHOWMAXIMIZED, kStoredRect },
         { "HiddenComesBackNormal", Record(SW_HIDE, kStoredRect), SW_SHOWNORMAL, kStoredRect },
-        { "FarOffScreenIsBroughtBack", Record(SW_SHOWNORMAL, MakeRect(100000, -90000, 100400, -89700)),
-          SW_SHOWNORMAL, MakeRect(workWidth - 400, 0, workWidth, 300) },
-        { "LargerThanTheWorkArea", Record(SW_SHOWNORMAL, MakeRect(0, 0, 3 * workWidth, 3 * workHeight)),
-          SW_SHOWNORMAL, MakeRect(0, 0, workWidth, workHeight) },
+        { "FarOffScreenIsBroughtBack",
+          Record(SW_SHOWNORMAL, MakeRect(100000, -90000, 100400, -89700)), SW_SHOWNORMAL, MakeRect(workWidth - 400, 0, workWidth, 300) },
+        { "LargerThanTheWorkArea",
+          Record(SW_SHOWNORMAL, MakeRect(0, 0, 3 * workWidth, 3 * workHeight)), SW_SHOWNORMAL, MakeRect(0, 0, workWidth, workHeight) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -430,7 +436,8 @@ TEST_F(PlainPlacement, OnlyABinaryPlacementRecordOfExactlyItsSizeIsRestored)
     for (DWORD type : kTypes) {
         for (DWORD nBytes : sizes) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", " << nBytes << " bytes");
-            ASSERT_EQ(ERROR_SUCCESS, StoreValue(HKEY_CURRENT_USER, kKey, type, bytes.data(), nBytes));
+            ASSERT_EQ(ERROR_SUCCESS,
+                      StoreValue(HKEY_CURRENT_USER, kKey, type, bytes.data(), nBytes));
             const bool bRecord = type == REG_BINARY && nBytes == sizeof wp;
             EXPECT_EQ(bRecord, RestoreDialogPlacement(dlg.Handle(), kKey, kValue) != FALSE);
             const WINDOWPLACEMENT after = PlacementOf(dlg.Handle());

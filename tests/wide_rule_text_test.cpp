@@ -114,7 +114,8 @@ TEST(ParseRule, WideAndNarrowRulesGiveTheSameRatesResultsAndKeywords)
         RateSet wideRates = narrowRates;
         CString narrowUnknown("unset");
         std::wstring wideUnknown(L"unset");
-        const bool bNarrow = ParseRule(rule.narrow, &kControl, kClient, &narrowRates, &narrowUnknown);
+        const bool bNarrow =
+            ParseRule(rule.narrow, &kControl, kClient, &narrowRates, &narrowUnknown);
         const bool bWide = ParseRule(rule.wide, &kControl, kClient, &wideRates, &wideUnknown);
         EXPECT_EQ(bNarrow, bWide);
         EXPECT_EQ(AsArray(narrowRates), AsArray(wideRates));
