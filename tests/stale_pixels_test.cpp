@@ -16,9 +16,11 @@
 #include "dialog/rate_layout_dlg.h"
 #include "engine/control_traits.h"
 #include "demo/layout_rules.h"
-#include "support/real_dialogs.h"
-#include "support/repaint_comparison.h"
-#include "support/window_pixels.h"
+#include "kit/engine_fixture.h"
+#include "kit/message_pump.h"
+#include "kit/real_dialogs.h"
+#include "kit/repaint_comparison.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ protected:
             const int cx = from.cx + (m_initial.cx + to.cx - from.cx) * i / nSteps;
             const int cy = from.cy + (m_initial.cy + to.cy - from.cy) * i / nSteps;
             SetWindowPos(m_hDlg, NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            PumpAll();
+            PumpMessages();
         }
     }
 
@@ -152,7 +154,7 @@ protected:
             const int cy = from.cy + (m_initial.cy + to.cy - from.cy) * i / nSteps;
             SetWindowPos(m_hDlg, NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             KillTimer(m_hDlg, 1);     // the frame's refresh timer
-            PumpAll();
+            PumpMessages();
             const std::string where = std::string(pszLeg) + "_step" + std::to_string(i);
             CountStepBeforeRefresh(where.c_str());
         }
@@ -166,7 +168,7 @@ protected:
         HRGN hBorders = FrameBorders();
         RedrawWindow(m_hDlg, NULL, NULL,
                      RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpAll();
+        PumpMessages();
         PixelImage repainted(size.cx, size.cy);
         ASSERT_TRUE(repainted.CaptureFrom(m_hDlg));
 

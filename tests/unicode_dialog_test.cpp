@@ -21,10 +21,12 @@
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/plain_dialog_placement.h"
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/memory_dialog_template.h"
-#include "support/process_memory.h"
-#include "support/repaint_comparison.h"
+#include "kit/engine_fixture.h"
+#include "kit/memory_dialog_template.h"
+#include "kit/message_pump.h"
+#include "kit/placement.h"
+#include "kit/process_memory.h"
+#include "kit/repaint_comparison.h"
 
 namespace {
 
@@ -142,7 +144,7 @@ public:
             SetWindowPos(m_hDlg, NULL, 0, 0, from.cx + (to.cx - from.cx) * i / nSteps,
                          from.cy + (to.cy - from.cy) * i / nSteps,
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            PumpAll();
+            PumpMessages();
         }
     }
 
@@ -293,23 +295,6 @@ void DeleteKeyW(const wchar_t* pszKey)
     RegDeleteKeyW(HKEY_CURRENT_USER, pszKey);
 }
 
-WINDOWPLACEMENT PlacementOf(HWND hWnd)
-{
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    GetWindowPlacement(hWnd, &wp);
-    return wp;
-}
-
-WINDOWPLACEMENT Record(UINT showCmd, const RECT& rcNormal)
-{
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    wp.showCmd = showCmd;
-    wp.rcNormalPosition = rcNormal;
-    return wp;
-}
-
 LONG StoreValue(HKEY hRoot, const wchar_t* pszKey, DWORD type, const void* pData, DWORD nBytes,
                 DWORD options = REG_OPTION_NON_VOLATILE)
 {
@@ -347,7 +332,7 @@ TEST_F(PlainPlacement, IsSavedUnderItsWideNamesAndRestored)
         TestDialog dlg(true);
         ASSERT_TRUE(dlg.Handle());
         SetWindowPos(dlg.Handle(), NULL, 70, 60, 420, 330, SWP_NOZORDER | SWP_NOACTIVATE);
-        PumpAll();
+        PumpMessages();
         rcSaved = PlacementOf(dlg.Handle()).rcNormalPosition;
         EXPECT_TRUE(SaveDialogPlacement(dlg.Handle(), kKey, kValue));
     }
@@ -358,7 +343,7 @@ TEST_F(PlainPlacement, IsSavedUnderItsWideNamesAndRestored)
     TestDialog dlg(true);
     ASSERT_TRUE(dlg.Handle());
     EXPECT_TRUE(RestoreDialogPlacement(dlg.Handle(), kKey, kValue));
-    PumpAll();
+    PumpMessages();
     const WINDOWPLACEMENT wp = PlacementOf(dlg.Handle());
     EXPECT_EQ(rcSaved, wp.rcNormalPosition);
     EXPECT_EQ(static_cast<UINT>(SW_SHOWNORMAL), wp.showCmd);
@@ -380,19 +365,22 @@ TEST_F(PlainPlacement, StoredRecordsAreFittedAsTheFramesAre)
         UINT showCmd;       // restored with
         RECT rcNormal;      // restored to
     };
-    WINDOWPLACEMENT restoreToMax = Record(SW_SHOWMINIMIZED, kStoredRect);
-    restoreToMax.flags = WPF_RESTORETOMAXIMIZED;
+    const WINDOWPLACEMENT restoreToMax =
+        PlacementRecord(SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED, kStoredRect);
+    const RECT rcNear = kStoredRect;
+    const RECT rcFar = MakeRect(100000, -90000, 100400, -89700);
+    const RECT rcHuge = MakeRect(0, 0, 3 * workWidth, 3 * workHeight);
     const Case cases[] = {
-        { "Normal", Record(SW_SHOWNORMAL, kStoredRect), SW_SHOWNORMAL, kStoredRect },
-        { "Maximized", Record(SW_SHOWMAXIMIZED, kStoredRect), SW_SHOWMAXIMIZED, kStoredRect },
-        { "MinimizedComesBackNormal", Record(SW_SHOWMINIMIZED, kStoredRect), SW_SHOWNORMAL,
-          kStoredRect },
-        { "MinimizedToMaximized", restoreToMax, SW_SHOWMAXIMIZED, kStoredRect },
-        { "HiddenComesBackNormal", Record(SW_HIDE, kStoredRect), SW_SHOWNORMAL, kStoredRect },
-        { "FarOffScreenIsBroughtBack",
-          Record(SW_SHOWNORMAL, MakeRect(100000, -90000, 100400, -89700)), SW_SHOWNORMAL, MakeRect(workWidth - 400, 0, workWidth, 300) },
-        { "LargerThanTheWorkArea",
-          Record(SW_SHOWNORMAL, MakeRect(0, 0, 3 * workWidth, 3 * workHeight)), SW_SHOWNORMAL, MakeRect(0, 0, workWidth, workHeight) },
+        { "Normal", PlacementRecord(SW_SHOWNORMAL, 0, rcNear), SW_SHOWNORMAL, rcNear },
+        { "Maximized", PlacementRecord(SW_SHOWMAXIMIZED, 0, rcNear), SW_SHOWMAXIMIZED, rcNear },
+        { "MinimizedComesBackNormal", PlacementRecord(SW_SHOWMINIMIZED, 0, rcNear),
+          SW_SHOWNORMAL, rcNear },
+        { "MinimizedToMaximized", restoreToMax, SW_SHOWMAXIMIZED, rcNear },
+        { "HiddenComesBackNormal", PlacementRecord(SW_HIDE, 0, rcNear), SW_SHOWNORMAL, rcNear },
+        { "FarOffScreenIsBroughtBack", PlacementRecord(SW_SHOWNORMAL, 0, rcFar), SW_SHOWNORMAL,
+          MakeRect(workWidth - 400, 0, workWidth, 300) },
+        { "LargerThanTheWorkArea", PlacementRecord(SW_SHOWNORMAL, 0, rcHuge), SW_SHOWNORMAL,
+          MakeRect(0, 0, workWidth, workHeight) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -401,7 +389,7 @@ TEST_F(PlainPlacement, StoredRecordsAreFittedAsTheFramesAre)
         TestDialog dlg(true);
         ASSERT_TRUE(dlg.Handle());
         EXPECT_TRUE(RestoreDialogPlacement(dlg.Handle(), kKey, kValue));
-        PumpAll();
+        PumpMessages();
         const WINDOWPLACEMENT wp = PlacementOf(dlg.Handle());
         EXPECT_EQ(c.showCmd, wp.showCmd);
         EXPECT_EQ(c.rcNormal, wp.rcNormalPosition);
@@ -419,7 +407,7 @@ TEST_F(PlainPlacement, OnlyABinaryPlacementRecordOfExactlyItsSizeIsRestored)
         REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_DWORD_BIG_ENDIAN,
         REG_LINK, REG_MULTI_SZ, REG_RESOURCE_LIST, REG_QWORD,
     };
-    const WINDOWPLACEMENT wp = Record(SW_SHOWMAXIMIZED, kStoredRect);
+    const WINDOWPLACEMENT wp = PlacementRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
     std::vector<BYTE> bytes;
     while (bytes.size() < 2 * sizeof wp + 1)
         bytes.insert(bytes.end(), reinterpret_cast<const BYTE*>(&wp),
@@ -450,7 +438,8 @@ TEST_F(PlainPlacement, OnlyABinaryPlacementRecordOfExactlyItsSizeIsRestored)
 
     WINDOWPLACEMENT wrongLength = wp;
     wrongLength.length = sizeof wp + 1;
-    const WINDOWPLACEMENT noArea = Record(SW_SHOWMAXIMIZED, MakeRect(60, 50, 60, 350));
+    const WINDOWPLACEMENT noArea =
+        PlacementRecord(SW_SHOWMAXIMIZED, 0, MakeRect(60, 50, 60, 350));
     for (const WINDOWPLACEMENT& bad : { wrongLength, noArea }) {
         ASSERT_EQ(ERROR_SUCCESS, StoreValue(HKEY_CURRENT_USER, kKey, REG_BINARY, &bad, sizeof bad));
         EXPECT_FALSE(RestoreDialogPlacement(dlg.Handle(), kKey, kValue));

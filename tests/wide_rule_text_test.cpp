@@ -9,7 +9,7 @@
 
 #include "engine/expression_terms.h"
 #include "engine/wide_rule_text.h"
-#include "support/rate_values.h"
+#include "kit/rate_values.h"
 
 namespace {
 

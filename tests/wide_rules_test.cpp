@@ -10,10 +10,10 @@
 
 #include "dialog/rate_layout_dlg.h"
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/memory_dialog_template.h"
-#include "support/message_box_watcher.h"
-#include "support/rate_values.h"
+#include "kit/engine_fixture.h"
+#include "kit/memory_dialog_template.h"
+#include "kit/message_box_watcher.h"
+#include "kit/rate_values.h"
 
 namespace {
 

@@ -1,23 +1,17 @@
 // A window as its own painting left it, against the same window repainted
 // from scratch: what differs is stale. Shared by the drag tests.
-#ifndef TENSILO_TESTS_SUPPORT_REPAINT_COMPARISON_H
-#define TENSILO_TESTS_SUPPORT_REPAINT_COMPARISON_H
+#ifndef TENSILO_TESTS_KIT_REPAINT_COMPARISON_H
+#define TENSILO_TESTS_KIT_REPAINT_COMPARISON_H
 
 #include <windows.h>
 
 #include <string>
 
-#include "support/window_pixels.h"
-
-// Everything queued, paints and timers included, as between the mouse moves
-// of a real drag.
-void PumpAll();
+#include "kit/window_pixels.h"
 
 // Long enough for the frame refresh timer, which waits 10 ms after the last
 // size change.
 void PauseDragging();
-
-SIZE ClientSize(HWND hWnd);
 
 // A path as the process sees it in full, for naming a folder in a failure.
 std::string FullPath(const std::string& path);

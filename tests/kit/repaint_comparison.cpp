@@ -1,31 +1,17 @@
-#include "support/repaint_comparison.h"
+#include "kit/repaint_comparison.h"
+
+#include "kit/engine_fixture.h"
+#include "kit/message_pump.h"
 
 #include <sstream>
-
-void PumpAll()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 void PauseDragging()
 {
     for (int i = 0; i < 6; ++i) {
         Sleep(10);
-        PumpAll();
+        PumpMessages();
     }
-    PumpAll();
-}
-
-SIZE ClientSize(HWND hWnd)
-{
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    SIZE size = { rc.right, rc.bottom };
-    return size;
+    PumpMessages();
 }
 
 std::string FullPath(const std::string& path)
