@@ -130,7 +130,7 @@ bool ParseDialogTemplate(const BYTE* pData, size_t nBytes, DialogTemplateInfo* p
 
 bool LoadDialogTemplate(HINSTANCE hInstance, LPCSTR pszTemplate, DialogTemplateInfo* pInfo)
 {
-    HRSRC hRes = FindResourceA(hInstance, pszTemplate, MAKEINTRESOURCEA(5));   // RT_DIALOG
+    HRSRC hRes = FindResourceA(hInstance, pszTemplate, DIALOG_RESOURCE_TYPE);
     HGLOBAL hData = hRes ? LoadResource(hInstance, hRes) : NULL;
     const BYTE* pData = hData ? static_cast<const BYTE*>(LockResource(hData)) : NULL;
     return pData && ParseDialogTemplate(pData, SizeofResource(hInstance, hRes), pInfo);

@@ -34,6 +34,9 @@ struct DialogTemplateInfo {
 // False, with *pInfo unspecified, for bytes that are not a whole template.
 bool ParseDialogTemplate(const BYTE* pData, size_t nBytes, DialogTemplateInfo* pInfo);
 
+// RT_DIALOG follows UNICODE; dialog resources are looked up 8-bit in every build.
+#define DIALOG_RESOURCE_TYPE MAKEINTRESOURCEA(5)
+
 // The dialog resource of that name in the module, parsed.
 bool LoadDialogTemplate(HINSTANCE hInstance, LPCSTR pszTemplate, DialogTemplateInfo* pInfo);
 
