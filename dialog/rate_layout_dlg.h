@@ -36,6 +36,10 @@ public:
     BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
                          int horizontal, const RateSet& rates)
         { return m_layout.DistributeRange(nFirstID, nLastID, span, gap, horizontal, rates); }
+    // Unknown keywords in rule texts reach the handler instead of the
+    // warning box; null brings the box back. Set it before the rules.
+    void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext)
+        { m_layout.SetRuleWarningHandler(pfnHandler, pContext); }
 
     // ---- Minimum track size: none unless asked for --------------------
     // The smallest window size (pixels, frame included) that dragging and a

@@ -49,6 +49,12 @@ enum { MAX_PART_RECTS = 9 };
 // A control's whole rectangle followed by its border parts.
 typedef RECT PartRects[MAX_PART_RECTS];
 
+// Receives a rule's unknown keyword in place of the warning box: the id of
+// the control the rule was given to (0 for none), the whole rule text and the
+// keyword as the parser read it (upper case, without spaces or factor).
+typedef void (*RuleWarningHandler)(void* pContext, int nControlID, const char* pszRule,
+                                   const char* pszKeyword);
+
 class CRateLayout {
 public:
     CRateLayout();
@@ -89,6 +95,9 @@ public:
     BOOL ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const;
     BOOL ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const;
     static void SplitTerm(const char* pszTerm, CString& keyword, double& factor);
+    // Null (the default) shows the warning box "'%s' is not a predefined
+    // keyword."; a handler gets the warning instead, and nothing is shown.
+    void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
 
     // ---- Rule placement -----------------------------------------------
     // Id 0 means every control (SetControlRule) or the first or last control
@@ -128,8 +137,12 @@ private:
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
     const ChildList* ListChildrenForErase();
 
+    void WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const;
+
     HWND m_hWnd;
     RECT m_rcInitial;
+    RuleWarningHandler m_pfnRuleWarning;
+    void* m_pRuleWarningContext;
     ControlAnchor* m_pHead;
     ControlAnchor* m_pTail;
     HWND m_hGrip;

@@ -22,12 +22,23 @@ const RECT* ScaleReference(const CRateLayout& layout, HWND hCtrl, RECT* pRect)
     return CRateLayout::GetChildRect(layout.GetParentWindow(), hCtrl, pRect) ? pRect : NULL;
 }
 
-void WarnUnknownKeyword(const char* pszKeyword)
+}  // namespace
+
+void CRateLayout::SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext)
 {
-    AfxMessageBox(UnknownKeywordMessage(pszKeyword), MB_ICONWARNING, 0);
+    m_pfnRuleWarning = pfnHandler;
+    m_pRuleWarningContext = pContext;
 }
 
-}  // namespace
+void CRateLayout::WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const
+{
+    if (!m_pfnRuleWarning) {
+        AfxMessageBox(UnknownKeywordMessage(pszKeyword), MB_ICONWARNING, 0);
+        return;
+    }
+    const int nControlID = hCtrl && IsWindow(hCtrl) ? GetDlgCtrlID(hCtrl) : 0;
+    m_pfnRuleWarning(m_pRuleWarningContext, nControlID, pszRule ? pszRule : "", pszKeyword);
+}
 
 // Terms are applied left to right, each as soon as it is read; the first
 // unrecognised one ends the parse, and what the terms before it wrote stays.
@@ -38,7 +49,7 @@ BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRat
     CString unknown;
     if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
         return TRUE;
-    WarnUnknownKeyword(unknown);
+    WarnUnknownKeyword(hCtrl, pszExpr, unknown);
     return FALSE;
 }
 
@@ -50,7 +61,8 @@ BOOL CRateLayout::ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) co
 
     const KeywordMeaning meaning = LookupKeyword(keyword);
     if (meaning.action == TERM_UNKNOWN) {
-        WarnUnknownKeyword(keyword);
+        // A term given on its own is the whole rule its caller has.
+        WarnUnknownKeyword(hCtrl, pszTerm, keyword);
         return FALSE;
     }
     RECT rcReference;
