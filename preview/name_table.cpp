@@ -46,6 +46,8 @@ void NameTable::Add(const std::string& name, long value, bool bSystem)
     m_values[name] = value;
     if (!bSystem)
         m_ownNames.emplace(value, name);
+    else if (name.compare(0, 2, "ID") == 0)
+        m_systemIdNames.emplace(value, name);
 }
 
 bool NameTable::Resolve(const std::string& token, long& value) const
@@ -61,10 +63,12 @@ bool NameTable::Resolve(const std::string& token, long& value) const
 
 std::string NameTable::Describe(long value) const
 {
-    const auto it = m_ownNames.find(value);
-    if (it == m_ownNames.end())
-        return std::to_string(value);
-    return it->second + " (" + std::to_string(value) + ")";
+    for (const std::map<long, std::string>* pNames : { &m_ownNames, &m_systemIdNames }) {
+        const auto it = pNames->find(value);
+        if (it != pNames->end())
+            return it->second + " (" + std::to_string(value) + ")";
+    }
+    return std::to_string(value);
 }
 
 bool ParseIntegerLiteral(const std::string& text, long& value)

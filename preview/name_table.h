@@ -14,13 +14,15 @@ public:
 
     // A decimal or 0x-hexadecimal number, or a defined name.
     bool Resolve(const std::string& token, long& value) const;
-    // "NAME (value)" for a name from the script's own headers, else the number
-    // (system headers give many names to small numbers).
+    // "NAME (value)" for the first name the script's own headers give it,
+    // else for the first ID... name of the system's (IDOK), else the number:
+    // system headers give many names to small numbers.
     std::string Describe(long value) const;
 
 private:
     std::map<std::string, long> m_values;
-    std::map<long, std::string> m_ownNames;     // the first own name of each value
+    std::map<long, std::string> m_ownNames;
+    std::map<long, std::string> m_systemIdNames;
 };
 
 // The integer a macro body spells: decimal or hexadecimal, optionally

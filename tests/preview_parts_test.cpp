@@ -207,9 +207,9 @@ TEST(NameTable, DefinesFromLineMarkedOutputKnowTheirOrigin)
 
     EXPECT_EQ("IDD_MAIN (102)", names.Describe(102));
     EXPECT_EQ("IDC_NAME (1001)", names.Describe(1001));    // the first own name
-    EXPECT_EQ("1", names.Describe(1));                      // only a system header's
+    EXPECT_EQ("IDOK (1)", names.Describe(1));               // a system header's id
     EXPECT_EQ("4", names.Describe(4));                      // the compiler's own
-    EXPECT_EQ("5", names.Describe(5));
+    EXPECT_EQ("5", names.Describe(5));                      // a system name, not an id
 }
 
 // ---- rules file -------------------------------------------------------------
