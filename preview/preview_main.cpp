@@ -2,7 +2,7 @@
 // a rules file's rules through the real engine, renders it at several sizes
 // and reports what a developer wants to know before shipping.
 //
-//   tensilo_preview RES NAMES DIALOG RULES OUTDIR [SIZES [SCRIPT]]
+//   tensilo_preview RES NAMES DIALOG RULES OUTDIR [SIZES [SCRIPT [RULESNAME]]]
 //
 // NAMES is the preprocessor's -dD output of the script. Exit code 0: nothing
 // to report; 1: findings, one line each on standard output; 2: the input
@@ -10,6 +10,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <stdio.h>
 
 #include <fstream>
@@ -38,7 +40,8 @@ struct Input {
     RulesFile rules;
     std::vector<SizeSpec> sizes;
     std::string outDir;
-    std::string script;
+    std::string script;     // the paths as the user gave them, for messages
+    std::string rulesName;
 };
 
 class UnusableInput {
@@ -81,10 +84,11 @@ ResourceId DialogId(const std::string& token, const NameTable& names)
 Input ReadInput(int argc, char** argv)
 {
     if (argc < 6)
-        throw UnusableInput("usage: tensilo_preview RES NAMES DIALOG RULES OUTDIR [SIZES [SCRIPT]]");
+        throw UnusableInput("usage: tensilo_preview RES NAMES DIALOG RULES OUTDIR [SIZES [SCRIPT [RULESNAME]]]");
     Input input;
     input.outDir = argv[5];
     input.script = argc > 7 ? argv[7] : argv[1];
+    input.rulesName = argc > 8 ? argv[8] : argv[4];
     const std::string res = ReadOrFail(argv[1], "resource file");
     input.res.assign(res.begin(), res.end());
     if (!ReadResourceRecords(input.res.data(), input.res.size(), input.records))
@@ -98,7 +102,7 @@ Input ReadInput(int argc, char** argv)
 
     std::string error;
     if (!ParseRulesFile(ReadOrFail(argv[4], "rules file"), input.names, input.rules, error))
-        throw UnusableInput(std::string(argv[4]) + ", " + error);
+        throw UnusableInput(input.rulesName + ", " + error);
     if (!ParseSizeList(argc > 6 ? argv[6] : "", input.sizes, error))
         throw UnusableInput("--sizes: " + error);
     return input;
@@ -300,6 +304,9 @@ int Run(const Input& input)
 
 int main(int argc, char** argv)
 {
+    // Lines end in "\n" alone, as the script that reads them expects.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     try {
         return Run(ReadInput(argc, argv));
     } catch (const UnusableInput& unusable) {
