@@ -270,7 +270,7 @@ int Run(const Input& input)
     for (const ControlAtTemplate& c : controls)
         initial.push_back(c.rc);
     std::set<std::pair<int, int> > reported;
-    std::ofstream sheet((input.outDir + "\\pictures.txt").c_str());
+    std::ofstream sheet((input.outDir + "\\pictures.txt").c_str(), std::ios::binary);
     dialog.Show();
     for (size_t i = 0; i < input.sizes.size(); ++i) {
         const SIZE size = ResolveSize(input.sizes[i], templateSize, minimum);

@@ -63,6 +63,14 @@ expect_only_stderr_line() {   # the one line
     expect_no_pictures
 }
 
+# The contact sheet holds the n pictures in one row, 8 px around each.
+expect_side_by_side() {
+    local width sum=0 png
+    width=$(identify -format '%w' "$OUT/contact-sheet.png") || fail "no contact sheet"
+    for png in "$OUT"/[0-9]-*.png; do sum=$((sum + $(identify -format '%w' "$png"))); done
+    [ "$width" = $((sum + 16 * $1)) ] || fail "contact sheet $width px wide for pictures of $sum px"
+}
+
 case "$CASE" in
 clean)
     # Every picture is its bitmap, and the contact sheet holds them all.
@@ -76,10 +84,16 @@ min template"
         n=$((n + 1))
     done
     [ "$n" = 4 ] || fail "$n pictures, not 4: $(ls "$OUT")"
-    width=$(identify -format '%w' "$OUT/contact-sheet.png") || fail "no contact sheet"
-    sum=0
-    for png in "$OUT"/[0-9]-*.png; do sum=$((sum + $(identify -format '%w' "$png"))); done
-    [ "$width" -gt "$sum" ] || fail "contact sheet $width px wide for pictures of $sum px"
+    expect_side_by_side 4
+    ;;
+dpi)
+    # Each DPI is a run of its own at that system DPI.
+    preview 0 "$(demo_rules)
+min template" "$SOURCE/demo/tensilo.rc" 102 --sizes template --dpi 96,144
+    w96=$(identify -format '%w' "$OUT/1-template-96dpi.png") || fail "no 96 dpi picture: $(ls "$OUT")"
+    w144=$(identify -format '%w' "$OUT/1-template-144dpi.png") || fail "no 144 dpi picture: $(ls "$OUT")"
+    [ "$w144" -gt $((w96 * 5 / 4)) ] || fail "144 dpi is $w144 px wide, 96 dpi $w96 px"
+    expect_side_by_side 2
     ;;
 unknown-keyword)
     preview 1 "IDC_DEMO_LIST  syx
