@@ -38,7 +38,7 @@ struct Input {
     NameTable names;
     const ResourceRecord* pDialog;
     RulesFile rules;
-    std::vector<SizeSpec> sizes;
+    std::vector<SizeEntry> sizes;
     std::string outDir;
     std::string script;     // the paths as the user gave them, for messages
     std::string rulesName;
@@ -200,8 +200,8 @@ std::vector<ControlAtTemplate> ControlsAtTemplate(const CRateLayout& layout, HWN
 
 // The smallest client extent along one axis, with a line for the control
 // that limits it when that is above the floor.
-int MinimumExtent(const std::vector<ControlAtTemplate>& controls, bool bHorizontal, int initial,
-                  int floor, Report& report)
+AxisLimit MinimumExtent(const std::vector<ControlAtTemplate>& controls, bool bHorizontal,
+                        int initial, int floor, Report& report)
 {
     std::vector<AxisEdges> edges;
     for (const ControlAtTemplate& c : controls) {
@@ -216,7 +216,29 @@ int MinimumExtent(const std::vector<ControlAtTemplate>& controls, bool bHorizont
                    + (bHorizontal ? "width" : "height") + " of " + std::to_string(limit.nExtent)
                    + " px");
     }
-    return limit.nExtent;
+    return limit;
+}
+
+// The smallest window size the rules allow, no smaller than the minimum the
+// rules file gives; a line with it for SetMinTrackSize when a control limits it.
+SIZE MinimumWindowSize(const PreviewDialog& dialog, const std::vector<ControlAtTemplate>& controls,
+                       const MinimumSize& given, Report& report)
+{
+    const SIZE window = dialog.WindowSize();
+    const SIZE client = dialog.ClientSize();
+    const SIZE frame = { window.cx - client.cx, window.cy - client.cy };
+    SIZE floor = { 0, 0 };
+    if (given.bTemplate)
+        floor = client;
+    else if (given.bSet)
+        floor = SIZE{ given.cx - frame.cx, given.cy - frame.cy };
+    const AxisLimit width = MinimumExtent(controls, true, client.cx, floor.cx, report);
+    const AxisLimit height = MinimumExtent(controls, false, client.cy, floor.cy, report);
+    const SIZE minimum = { width.nExtent + frame.cx, height.nExtent + frame.cy };
+    if (width.nControl >= 0 || height.nControl >= 0)
+        report.Add("minimum size: SetMinTrackSize(" + std::to_string(minimum.cx) + ", "
+                   + std::to_string(minimum.cy) + ") keeps every control whole and inside");
+    return minimum;
 }
 
 std::string FileLabel(const std::string& label)
@@ -225,6 +247,50 @@ std::string FileLabel(const std::string& label)
     for (char c : label)
         name += c == '%' ? std::string("pct") : std::string(1, c);
     return name;
+}
+
+std::vector<RECT> CurrentRects(HWND hDlg, const std::vector<ControlAtTemplate>& controls)
+{
+    std::vector<RECT> rects;
+    for (const ControlAtTemplate& c : controls) {
+        RECT rc;
+        CRateLayout::GetChildRect(hDlg, c.hCtrl, &rc);
+        rects.push_back(rc);
+    }
+    return rects;
+}
+
+// One picture per size, in order, each listed with its label for the
+// contact sheet; each pair of controls that overlaps anew is reported once.
+void RenderSizes(PreviewDialog& dialog, const std::vector<ControlAtTemplate>& controls,
+                 const Input& input, SIZE minimum, Report& report)
+{
+    const SIZE templateSize = dialog.WindowSize();
+    std::vector<RECT> initial;
+    for (const ControlAtTemplate& c : controls)
+        initial.push_back(c.rc);
+    std::set<std::pair<int, int> > reported;
+    std::ofstream sheet((input.outDir + "\\pictures.txt").c_str(), std::ios::binary);
+    dialog.Show();
+    for (size_t i = 0; i < input.sizes.size(); ++i) {
+        const SizeEntry& entry = input.sizes[i];
+        const SIZE size = ResolveSize(entry, templateSize, minimum);
+        dialog.SizeTo(size.cx, size.cy);
+        const SIZE taken = dialog.WindowSize();
+        const std::string takenText = std::to_string(taken.cx) + "x" + std::to_string(taken.cy);
+        const std::string name = std::to_string(i + 1) + "-" + FileLabel(entry.label);
+        const std::string path = input.outDir + "\\" + name + ".bmp";
+        if (!WriteWindowBitmap(dialog.Handle(), path))
+            throw UnusableInput("cannot write " + path);
+        sheet << name << '\t' << entry.label << ' ' << takenText << '\n';
+
+        for (const std::pair<int, int>& pair : NewOverlaps(initial, CurrentRects(dialog.Handle(), controls))) {
+            if (reported.insert(pair).second)
+                report.Add(report.Control(controls[pair.first].hCtrl) + " and "
+                           + report.Control(controls[pair.second].hCtrl) + " overlap at "
+                           + entry.label + " (" + takenText + ")");
+        }
+    }
 }
 
 int Run(const Input& input)
@@ -242,60 +308,15 @@ int Run(const Input& input)
     PreviewDialog dialog;
     if (!dialog.Create(resources.Handle(), input.res.data() + input.pDialog->nDataOffset))
         throw UnusableInput("the dialog of " + input.script + " could not be created");
-    HWND hDlg = dialog.Handle();
     CRateLayout& layout = *dialog.Layout();
 
     Report report(input.names);
     layout.SetRuleWarningHandler(&Report::OnRuleWarning, &report);
     for (const RuleLine& rule : input.rules.lines)
-        ApplyRule(layout, hDlg, rule, report);
-
-    const std::vector<ControlAtTemplate> controls = ControlsAtTemplate(layout, hDlg);
-    const SIZE templateSize = dialog.WindowSize();
-    const SIZE client = dialog.ClientSize();
-    const SIZE frame = { templateSize.cx - client.cx, templateSize.cy - client.cy };
-    SIZE floor = { 0, 0 };
-    if (input.rules.minimum.bTemplate)
-        floor = client;
-    else if (input.rules.minimum.bSet)
-        floor = SIZE{ input.rules.minimum.cx - frame.cx, input.rules.minimum.cy - frame.cy };
-    const SIZE minimumClient = { MinimumExtent(controls, true, client.cx, floor.cx, report),
-                                 MinimumExtent(controls, false, client.cy, floor.cy, report) };
-    const SIZE minimum = { minimumClient.cx + frame.cx, minimumClient.cy + frame.cy };
-    if (!report.Empty() && !input.rules.minimum.bSet)
-        report.Add("minimum size: SetMinTrackSize(" + std::to_string(minimum.cx) + ", "
-                   + std::to_string(minimum.cy) + ") keeps every control whole and inside");
-
-    std::vector<RECT> initial;
-    for (const ControlAtTemplate& c : controls)
-        initial.push_back(c.rc);
-    std::set<std::pair<int, int> > reported;
-    std::ofstream sheet((input.outDir + "\\pictures.txt").c_str(), std::ios::binary);
-    dialog.Show();
-    for (size_t i = 0; i < input.sizes.size(); ++i) {
-        const SIZE size = ResolveSize(input.sizes[i], templateSize, minimum);
-        dialog.SizeTo(size.cx, size.cy);
-        const SIZE taken = dialog.WindowSize();
-        const std::string name = std::to_string(i + 1) + "-" + FileLabel(input.sizes[i].label);
-        if (!WriteWindowBitmap(hDlg, input.outDir + "\\" + name + ".bmp"))
-            throw UnusableInput("cannot write " + input.outDir + "\\" + name + ".bmp");
-        sheet << name << '\t' << input.sizes[i].label << ' ' << taken.cx << 'x' << taken.cy << '\n';
-
-        std::vector<RECT> now;
-        for (const ControlAtTemplate& c : controls) {
-            RECT rc;
-            CRateLayout::GetChildRect(hDlg, c.hCtrl, &rc);
-            now.push_back(rc);
-        }
-        for (const std::pair<int, int>& pair : NewOverlaps(initial, now)) {
-            if (!reported.insert(pair).second)
-                continue;
-            report.Add(report.Control(controls[pair.first].hCtrl) + " and "
-                       + report.Control(controls[pair.second].hCtrl) + " overlap at "
-                       + input.sizes[i].label + " (" + std::to_string(taken.cx) + "x"
-                       + std::to_string(taken.cy) + ")");
-        }
-    }
+        ApplyRule(layout, dialog.Handle(), rule, report);
+    const std::vector<ControlAtTemplate> controls = ControlsAtTemplate(layout, dialog.Handle());
+    const SIZE minimum = MinimumWindowSize(dialog, controls, input.rules.minimum, report);
+    RenderSizes(dialog, controls, input, minimum, report);
     report.Print();
     return report.Empty() ? 0 : 1;
 }

@@ -17,23 +17,23 @@ bool ParsePercent(const std::string& text, int& nPercent)
     return nPercent > 0;
 }
 
-bool ParseEntry(const std::string& text, SizeSpec& spec)
+bool ParseEntry(const std::string& text, SizeEntry& parsed)
 {
-    spec = SizeSpec{ SIZE_TEMPLATE, 100, SIZE{ 0, 0 }, text };
+    parsed = SizeEntry{ SIZE_TEMPLATE, 100, SIZE{ 0, 0 }, text };
     int cx, cy;
     if (text == "template")
         return true;
     if (text == "min") {
-        spec.kind = SIZE_MINIMUM;
+        parsed.kind = SIZE_MINIMUM;
         return true;
     }
-    if (ParsePercent(text, spec.nPercent)) {
-        spec.kind = SIZE_PERCENT;
+    if (ParsePercent(text, parsed.nPercent)) {
+        parsed.kind = SIZE_PERCENT;
         return true;
     }
     if (ParseSize(text, cx, cy)) {
-        spec.kind = SIZE_PIXELS;
-        spec.pixels = SIZE{ cx, cy };
+        parsed.kind = SIZE_PIXELS;
+        parsed.pixels = SIZE{ cx, cy };
         return true;
     }
     return false;
@@ -41,36 +41,36 @@ bool ParseEntry(const std::string& text, SizeSpec& spec)
 
 }  // namespace
 
-bool ParseSizeList(const std::string& text, std::vector<SizeSpec>& sizes, std::string& error)
+bool ParseSizeList(const std::string& text, std::vector<SizeEntry>& sizes, std::string& error)
 {
     sizes.clear();
     const std::string list = text.empty() ? "template,150%,200%,min" : text;
     size_t start = 0;
     for (;;) {
         const size_t comma = list.find(',', start);
-        const std::string entry = list.substr(start, comma == std::string::npos ? comma : comma - start);
-        SizeSpec spec;
-        if (!ParseEntry(entry, spec)) {
-            error = "'" + entry + "' is not a size (template, N%, min or WIDTHxHEIGHT)";
+        const std::string text = list.substr(start, comma == std::string::npos ? comma : comma - start);
+        SizeEntry entry;
+        if (!ParseEntry(text, entry)) {
+            error = "'" + text + "' is not a size (template, N%, min or WIDTHxHEIGHT)";
             return false;
         }
-        sizes.push_back(spec);
+        sizes.push_back(entry);
         if (comma == std::string::npos)
             return true;
         start = comma + 1;
     }
 }
 
-SIZE ResolveSize(const SizeSpec& spec, SIZE templateSize, SIZE minimumSize)
+SIZE ResolveSize(const SizeEntry& entry, SIZE templateSize, SIZE minimumSize)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case SIZE_PERCENT:
-        return SIZE{ static_cast<LONG>((static_cast<long long>(templateSize.cx) * spec.nPercent + 50) / 100),
-                     static_cast<LONG>((static_cast<long long>(templateSize.cy) * spec.nPercent + 50) / 100) };
+        return SIZE{ static_cast<LONG>((static_cast<long long>(templateSize.cx) * entry.nPercent + 50) / 100),
+                     static_cast<LONG>((static_cast<long long>(templateSize.cy) * entry.nPercent + 50) / 100) };
     case SIZE_MINIMUM:
         return minimumSize;
     case SIZE_PIXELS:
-        return spec.pixels;
+        return entry.pixels;
     case SIZE_TEMPLATE:
         break;
     }

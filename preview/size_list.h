@@ -11,7 +11,7 @@
 
 enum SizeKind { SIZE_TEMPLATE, SIZE_PERCENT, SIZE_MINIMUM, SIZE_PIXELS };
 
-struct SizeSpec {
+struct SizeEntry {
     SizeKind kind;
     int nPercent;
     SIZE pixels;
@@ -20,9 +20,9 @@ struct SizeSpec {
 
 // False with the entry it cannot read in error. An empty list is the
 // default: template, 150%, 200%, min.
-bool ParseSizeList(const std::string& text, std::vector<SizeSpec>& sizes, std::string& error);
+bool ParseSizeList(const std::string& text, std::vector<SizeEntry>& sizes, std::string& error);
 
-// The window size a spec stands for.
-SIZE ResolveSize(const SizeSpec& spec, SIZE templateSize, SIZE minimumSize);
+// The window size an entry stands for.
+SIZE ResolveSize(const SizeEntry& entry, SIZE templateSize, SIZE minimumSize);
 
 #endif

@@ -336,21 +336,21 @@ TEST(SizeList, EntriesResolveAgainstTheTemplateAndTheMinimum)
         { "1%", { { 4, 3 } } },
     };
     for (const Case& c : cases) {
-        std::vector<SizeSpec> specs;
+        std::vector<SizeEntry> entries;
         std::string error;
-        ASSERT_TRUE(ParseSizeList(c.pszList, specs, error)) << c.pszList << ": " << error;
-        ASSERT_EQ(c.sizes.size(), specs.size()) << c.pszList;
-        for (size_t i = 0; i < specs.size(); ++i) {
-            const SIZE got = ResolveSize(specs[i], templateSize, minimum);
+        ASSERT_TRUE(ParseSizeList(c.pszList, entries, error)) << c.pszList << ": " << error;
+        ASSERT_EQ(c.sizes.size(), entries.size()) << c.pszList;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const SIZE got = ResolveSize(entries[i], templateSize, minimum);
             EXPECT_EQ(c.sizes[i].cx, got.cx) << c.pszList << " #" << i;
             EXPECT_EQ(c.sizes[i].cy, got.cy) << c.pszList << " #" << i;
         }
     }
     for (const char* pszBad : { "big", "150", "0%", "%", "640x", "x480", "0x480", "640x480,",
                                 ",min", "1234567x2", "-5%" }) {
-        std::vector<SizeSpec> specs;
+        std::vector<SizeEntry> entries;
         std::string error;
-        EXPECT_FALSE(ParseSizeList(pszBad, specs, error)) << pszBad;
+        EXPECT_FALSE(ParseSizeList(pszBad, entries, error)) << pszBad;
         EXPECT_NE(std::string::npos, error.find("is not a size")) << pszBad;
     }
 }
