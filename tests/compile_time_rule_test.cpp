@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "demo/remote/tensilo_remote.h"
 #include "engine/compile_time_rule.h"
 #include "engine/expression_terms.h"
-#include "support/exe_file.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(CompileTimeRule, AgreesWithTheEngineOverTheRuleLanguage)
 
 TEST(CompileTimeRule, AgreesWithTheEngineOverTheFuzzSeeds)
 {
-    const std::string folder = WindowsPath(TENSILO_SOURCE_DIR "/fuzz/corpus/expression");
+    const std::string folder = tensilo_remote::WindowsPath(TENSILO_SOURCE_DIR "/fuzz/corpus/expression");
     WIN32_FIND_DATAA found;
     HANDLE hFind = FindFirstFileA((folder + "\\seed-*").c_str(), &found);
     ASSERT_NE(INVALID_HANDLE_VALUE, hFind) << folder;

@@ -14,28 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "demo/remote/tensilo_remote.h"
 #include "demo/resource.h"
 #include "dialog/plain_dialog_layout.h"
-#include "support/exe_file.h"
-#include "support/real_dialogs.h"
-#include "support/window_pixels.h"
+#include "kit/message_pump.h"
+#include "kit/real_dialogs.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
-void PumpAll()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
+// Long enough for the frame refresh, 10 ms after the last size change.
 void Settle()
 {
     for (int i = 0; i < 6; ++i) {
         Sleep(10);
-        PumpAll();
+        PumpMessages();
     }
 }
 
@@ -54,7 +47,7 @@ int RunPreview(const std::string& arguments, std::string* pOutput = NULL)
     startup.hStdError = hWrite;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION process = {};
-    std::string command = "\"" + WindowsPath(PREVIEW_EXE) + "\" " + arguments;
+    std::string command = "\"" + tensilo_remote::WindowsPath(PREVIEW_EXE) + "\" " + arguments;
     const BOOL bStarted = CreateProcessA(NULL, &command[0], NULL, NULL, TRUE, 0, NULL, NULL,
                                          &startup, &process);
     CloseHandle(hWrite);
@@ -214,7 +207,7 @@ TEST_P(PreviewRenderTest, EachPictureIsTheLiveDialogAtThatSize)
     const std::string rules = folder + "\\rules.txt";
     WriteText(rules, c.nTemplate == IDD_DEMO_DIALOG ? std::string(kDemoRulesFile) : AllControlsRulesFile());
     std::string output;
-    const int code = RunPreview("\"" + WindowsPath(c.pszRes) + "\" \"" + WindowsPath(c.pszNames)
+    const int code = RunPreview("\"" + tensilo_remote::WindowsPath(c.pszRes) + "\" \"" + tensilo_remote::WindowsPath(c.pszNames)
                                 + "\" " + c.pszDialog + " \"" + rules + "\" \"" + folder + "\"",
                                 &output);
     ASSERT_LE(0, code) << "the preview did not run";
@@ -237,7 +230,7 @@ TEST_P(PreviewRenderTest, EachPictureIsTheLiveDialogAtThatSize)
     ShowWindow(hDlg, SW_SHOW);
     SetForegroundWindow(hDlg);
     SetFocus(NULL);
-    PumpAll();
+    PumpMessages();
     Settle();
 
     RECT rcTemplate;
@@ -252,7 +245,7 @@ TEST_P(PreviewRenderTest, EachPictureIsTheLiveDialogAtThatSize)
             EXPECT_EQ(rcTemplate.bottom - rcTemplate.top, cy);
         }
         SetWindowPos(hDlg, NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        PumpAll();
+        PumpMessages();
         Settle();
         RedrawWindow(hDlg, NULL, NULL, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Settle();

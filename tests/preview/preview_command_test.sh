@@ -128,7 +128,7 @@ too-small)
 every-control)
     preview 0 "2001..2025 R
 IDOK..IDCANCEL XY
-min template" "$SOURCE/tests/support/real_dialogs.rc" IDD_ALL_CONTROLS -I "$SOURCE/tests"
+min template" "$SOURCE/tests/kit/real_dialogs.rc" IDD_ALL_CONTROLS -I "$SOURCE/tests"
     [ "$(ls "$OUT"/[0-9]-*.png | wc -l)" = 4 ] || fail "not 4 pictures: $(ls "$OUT")"
     ;;
 script-does-not-compile)
