@@ -260,12 +260,33 @@ std::vector<RECT> CurrentRects(HWND hDlg, const std::vector<ControlAtTemplate>& 
     return rects;
 }
 
+// The virtual desktop that the script gives the preview: wine paints only
+// what lies on it, and a larger picture would only be cut off.
+const SIZE kLargestPicture = { 4096, 3072 };
+
+// Every size the pictures will have, refused as a whole before the first one
+// is taken when one of them is larger than the desktop.
+std::vector<SIZE> PictureSizes(const Input& input, SIZE templateSize, SIZE minimum)
+{
+    std::vector<SIZE> sizes;
+    for (const SizeEntry& entry : input.sizes) {
+        const SIZE size = ResolveSize(entry, templateSize, minimum);
+        if (size.cx > kLargestPicture.cx || size.cy > kLargestPicture.cy)
+            throw UnusableInput("--sizes: " + entry.label + " is " + std::to_string(size.cx) + "x"
+                                + std::to_string(size.cy) + ", larger than the "
+                                + std::to_string(kLargestPicture.cx) + "x"
+                                + std::to_string(kLargestPicture.cy) + " that the preview renders");
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
 // One picture per size, in order, each listed with its label for the
 // contact sheet; each pair of controls that overlaps anew is reported once.
 void RenderSizes(PreviewDialog& dialog, const std::vector<ControlAtTemplate>& controls,
                  const Input& input, SIZE minimum, Report& report)
 {
-    const SIZE templateSize = dialog.WindowSize();
+    const std::vector<SIZE> sizes = PictureSizes(input, dialog.WindowSize(), minimum);
     std::vector<RECT> initial;
     for (const ControlAtTemplate& c : controls)
         initial.push_back(c.rc);
@@ -274,8 +295,7 @@ void RenderSizes(PreviewDialog& dialog, const std::vector<ControlAtTemplate>& co
     dialog.Show();
     for (size_t i = 0; i < input.sizes.size(); ++i) {
         const SizeEntry& entry = input.sizes[i];
-        const SIZE size = ResolveSize(entry, templateSize, minimum);
-        dialog.SizeTo(size.cx, size.cy);
+        dialog.SizeTo(sizes[i].cx, sizes[i].cy);
         const SIZE taken = dialog.WindowSize();
         const std::string takenText = std::to_string(taken.cx) + "x" + std::to_string(taken.cy);
         const std::string name = std::to_string(i + 1) + "-" + FileLabel(entry.label);

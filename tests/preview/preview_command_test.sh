@@ -144,6 +144,14 @@ no-such-dialog)
     preview 2 "* X" "$SOURCE/demo/tensilo.rc" IDD_NOPE
     expect_only_stderr_line "tensilo preview: no dialog IDD_NOPE in $SOURCE/demo/tensilo.rc"
     ;;
+size-beyond-the-desktop)
+    preview 2 "* X" "$SOURCE/demo/tensilo.rc" 102 --sizes template,2000%
+    expect_only_stderr_line "tensilo preview: --sizes: 2000% is 8500x6100, larger than the 4096x3072 that the preview renders"
+    ;;
+unreadable-sizes)
+    preview 2 "* X" "$SOURCE/demo/tensilo.rc" 102 --sizes template,huge
+    expect_only_stderr_line "tensilo preview: --sizes: 'huge' is not a size (template, N%, min or WIDTHxHEIGHT)"
+    ;;
 unreadable-rules)
     preview 2 "IDC_RATE X
 even IDC_CHECK1..IDC_CHECK3 0
