@@ -403,14 +403,16 @@ struct Dependence {
 constexpr void ApplyMeaning(const Meaning& m, double k, RateSet& r, Dependence& d)
 {
     if (m.action == ACT_SCALE) {
-        // (edge - near) x 0 / extent is 0 whatever the rectangle.
+        // (edge - near) x 0 / extent is 0 whatever the rectangle, signed as
+        // the factor is for a control inside the client area.
         const bool depends = k != 0.0;
+        const double zero = 0.0 * k;
         if (m.x) {
-            r.rateLeft = r.rateRight = 0.0;
+            r.rateLeft = r.rateRight = zero;
             d.left = d.right = depends;
         }
         if (m.y) {
-            r.rateTop = r.rateBottom = 0.0;
+            r.rateTop = r.rateBottom = zero;
             d.top = d.bottom = depends;
         }
         return;
