@@ -6,8 +6,9 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "engine/child_list.h"
-#include "platform/cstring.h"
 
 class InvalidationBatch;
 class ResizePass;
@@ -54,9 +55,15 @@ typedef RECT PartRects[MAX_PART_RECTS];
 
 // Receives a rule's unknown keyword in place of the warning box: the id of
 // the control the rule was given to (0 for none), the whole rule text and the
-// keyword as the parser read it (upper case, without spaces or factor).
+// keyword as the parser read it (upper case, without spaces or factor). A
+// wide rule's texts reach it in UTF-8.
 typedef void (*RuleWarningHandler)(void* pContext, int nControlID, const char* pszRule,
                                    const char* pszKeyword);
+
+// Picks the wide rule entries for wchar_t text alone. They are templates, so
+// that a null rule (NULL, 0) still finds the char entries unambiguously.
+template <class Char> struct WideRuleEntry {};
+template <> struct WideRuleEntry<wchar_t> { typedef BOOL Result; };
 
 class CRateLayout {
 public:
@@ -95,9 +102,23 @@ public:
     void RefreshFrames() const;
 
     // ---- Rate expressions ---------------------------------------------
+    // A wide rule gives the rates and result of the char rule of the same
+    // ASCII text; its warning is a wide box that shows the keyword exactly.
     BOOL ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const;
+    template <class Char>
+    typename WideRuleEntry<Char>::Result ParseExpression(const Char* pszExpr, HWND hCtrl,
+                                                         RateSet* pRates) const
+        { return ParseWideExpression(pszExpr, hCtrl, pRates); }
     BOOL ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const;
-    static void SplitTerm(const char* pszTerm, CString& keyword, double& factor);
+    static void SplitTerm(const char* pszTerm, std::string& keyword, double& factor);
+    // The keyword in any string made from a pointer and a length (CString).
+    template <class String>
+    static void SplitTerm(const char* pszTerm, String& keyword, double& factor)
+    {
+        std::string text;
+        SplitTerm(pszTerm, text, factor);
+        keyword = String(text.c_str(), static_cast<int>(text.size()));
+    }
     // Null (the default) shows the warning box "'%s' is not a predefined
     // keyword."; a handler gets the warning instead, and nothing is shown.
     void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
@@ -117,6 +138,19 @@ public:
                          int horizontal, const char* pszExpr);
     BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
                          int horizontal, const RateSet& rates);
+    // The same for wide rule text (const wchar_t*).
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetControlRule(int nID, const Char* pszRule)
+        { return SetWideControlRule(nID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetRangeRule(int nFirstID, int nLastID,
+                                                      const Char* pszRule)
+        { return SetWideRangeRule(nFirstID, nLastID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result DistributeRange(int nFirstID, int nLastID, double span,
+                                                         double gap, int horizontal,
+                                                         const Char* pszRule)
+        { return DistributeWideRange(nFirstID, nLastID, span, gap, horizontal, pszRule); }
     void NormalizeRange(int& nFirstID, int& nLastID) const;
     int CountRange(int nFirstID, int nLastID) const;
 
@@ -137,10 +171,17 @@ private:
     CRateLayout(const CRateLayout&);             // owns nodes and regions
     CRateLayout& operator=(const CRateLayout&);
 
+    BOOL ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const;
+    BOOL SetWideControlRule(int nID, const wchar_t* pszRule);
+    BOOL SetWideRangeRule(int nFirstID, int nLastID, const wchar_t* pszRule);
+    BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
+                             int horizontal, const wchar_t* pszRule);
+
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
     const ChildList* ListChildrenForErase();
 
     void WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const;
+    void WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule, const std::wstring& keyword) const;
 
     HWND m_hWnd;
     RECT m_rcInitial;

@@ -37,10 +37,10 @@ bool IsInPlace(const RECT& asked, const RECT& cur, const ControlAnchor& anchor)
 // shrink to nothing.
 bool HasDropDownList(HWND hCtrl)
 {
-    char szClass[16];
-    const int nLength = GetClassNameA(hCtrl, szClass, sizeof(szClass));
+    wchar_t szClass[16];
+    const int nLength = GetClassNameW(hCtrl, szClass, 16);
     if (nLength <= 0
-        || (lstrcmpiA(szClass, "ComboBox") != 0 && lstrcmpiA(szClass, "ComboBoxEx32") != 0))
+        || (lstrcmpiW(szClass, L"ComboBox") != 0 && lstrcmpiW(szClass, L"ComboBoxEx32") != 0))
         return false;
     const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
     return type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;

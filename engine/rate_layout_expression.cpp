@@ -3,6 +3,7 @@
 #include "engine/rate_layout.h"
 
 #include "engine/expression_terms.h"
+#include "engine/wide_rule_text.h"
 #include "platform/app.h"
 
 namespace {
@@ -20,6 +21,17 @@ const RECT* ScaleReference(const CRateLayout& layout, HWND hCtrl, RECT* pRect)
         return pRect;
     }
     return CRateLayout::GetChildRect(layout.GetParentWindow(), hCtrl, pRect) ? pRect : NULL;
+}
+
+std::string Utf8(const wchar_t* pszText)
+{
+    const int nBytes = WideCharToMultiByte(CP_UTF8, 0, pszText, -1, NULL, 0, NULL, NULL);
+    if (nBytes <= 1)
+        return std::string();
+    std::string text(static_cast<size_t>(nBytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, pszText, -1, &text[0], nBytes, NULL, NULL);
+    text.resize(static_cast<size_t>(nBytes - 1));
+    return text;
 }
 
 }  // namespace
@@ -40,6 +52,18 @@ void CRateLayout::WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char
     m_pfnRuleWarning(m_pRuleWarningContext, nControlID, pszRule ? pszRule : "", pszKeyword);
 }
 
+// The box is the framework's, in UTF-16 so that the keyword shows as written;
+// a handler gets both texts in UTF-8.
+void CRateLayout::WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule,
+                                         const std::wstring& keyword) const
+{
+    if (!m_pfnRuleWarning) {
+        AfxMessageBoxW(UnknownKeywordMessageW(keyword.c_str()).c_str(), MB_ICONWARNING, 0);
+        return;
+    }
+    WarnUnknownKeyword(hCtrl, Utf8(pszRule ? pszRule : L"").c_str(), Utf8(keyword.c_str()).c_str());
+}
+
 // Terms are applied left to right, each as soon as it is read; the first
 // unrecognised one ends the parse, and what the terms before it wrote stays.
 BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const
@@ -50,6 +74,17 @@ BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRat
     if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
         return TRUE;
     WarnUnknownKeyword(hCtrl, pszExpr, unknown);
+    return FALSE;
+}
+
+BOOL CRateLayout::ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const
+{
+    RECT rcReference;
+    const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
+    std::wstring unknown;
+    if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
+        return TRUE;
+    WarnUnknownWideKeyword(hCtrl, pszExpr, unknown);
     return FALSE;
 }
 
@@ -72,7 +107,9 @@ BOOL CRateLayout::ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) co
     return TRUE;
 }
 
-void CRateLayout::SplitTerm(const char* pszTerm, CString& keyword, double& factor)
+void CRateLayout::SplitTerm(const char* pszTerm, std::string& keyword, double& factor)
 {
-    SplitKeywordAndFactor(pszTerm, keyword, factor);
+    CString text;
+    SplitKeywordAndFactor(pszTerm, text, factor);
+    keyword.assign(text.GetString(), static_cast<size_t>(text.GetLength()));
 }

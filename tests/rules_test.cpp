@@ -635,3 +635,17 @@ TEST_F(Rules, WithoutAHandlerTheBoxIsBack)
     EXPECT_TRUE(routed.empty());
     EXPECT_EQ(std::vector<std::string>(kAllIds.size(), UnknownKeywordWarning("SYX")), m_boxes.Texts());
 }
+
+// A wide rule's warning reaches the handler too, its texts in UTF-8.
+TEST_F(Rules, AWideRuleWarnsTheHandlerInUtf8)
+{
+    std::vector<RoutedWarning> routed;
+    m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
+    EXPECT_TRUE(m_w.Engine().SetControlRule(102, L"x + y\u00e9\u4e2d"));
+    const std::vector<RoutedWarning> expected = {
+        { 102, "x + y\xc3\xa9\xe4\xb8\xad", "Y\xc3\xa9\xe4\xb8\xad" },
+    };
+    EXPECT_EQ(expected, routed);
+    EXPECT_EQ(0, m_boxes.Count());
+    EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(102));
+}
