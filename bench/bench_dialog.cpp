@@ -109,21 +109,23 @@ void BenchDialog::AddSyntheticControls()
     }
 }
 
-void BenchDialog::OnSize(UINT nType, int cx, int cy)
+LRESULT BenchDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (m_strategy == kEngine) {
-        CRateLayoutDlg::OnSize(nType, cx, cy);
-        return;
-    }
+    if (m_strategy == kEngine)
+        return CRateLayoutDlg::WindowProc(message, wParam, lParam);
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void BenchDialog::OnSize(UINT, int, int)
+{
     Default();
-    ResizeWithAlternative(m_strategy, m_hWnd, m_layout, m_moves);
+    if (m_strategy != kEngine)
+        ResizeWithAlternative(m_strategy, m_hWnd, m_layout, m_moves);
 }
 
 BOOL BenchDialog::OnEraseBkgnd(CDC* pDC)
 {
     switch (m_strategy) {
-    case kEngine:
-        return CRateLayoutDlg::OnEraseBkgnd(pDC);
     case kCompositedBatch:
         EraseAroundControls(m_hWnd, pDC->m_hDC, m_layout.GetBkColor());
         return TRUE;

@@ -24,6 +24,10 @@ public:
     COLORREF BackgroundColor() const { return m_layout.GetBkColor(); }
     bool HasSizeGrip() const { return m_layout.GetSizeGrip() != NULL; }
 
+    // The engine's strategy takes the frame's route; the others bypass it
+    // and get size and erase messages through the map below.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);

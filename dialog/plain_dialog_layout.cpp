@@ -2,15 +2,32 @@
 
 #include <new>
 
+#include "dialog/layout_route.h"
+
 namespace {
 
 const char kLayoutProperty[] = "Tensilo.PlainDialogLayout";
-const UINT kRefreshDelayMs = 10;
 
-// What a subclassed dialog owns: its engine and the procedure it had.
+// What a subclassed dialog owns: its engine, its route and the procedure it had.
 struct PlainDialogLayout {
+    PlainDialogLayout() : route(layout), pfnPrevious(NULL) {}
     CRateLayout layout;
+    CLayoutRoute route;
     WNDPROC pfnPrevious;
+};
+
+// The dialog's own handling: the procedure it had before us.
+class PreviousProc : public CLayoutRoute::Next {
+public:
+    PreviousProc(HWND hDlg, WNDPROC pfnPrevious) : m_hDlg(hDlg), m_pfnPrevious(pfnPrevious) {}
+    LRESULT Call(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return CallWindowProcA(m_pfnPrevious, m_hDlg, message, wParam, lParam);
+    }
+
+private:
+    HWND m_hDlg;
+    WNDPROC m_pfnPrevious;
 };
 
 PlainDialogLayout* LayoutOf(HWND hDlg)
@@ -24,51 +41,24 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
 // someone has subclassed it above us since; then the chain is theirs.
 void Detach(HWND hDlg, PlainDialogLayout* pLayout)
 {
-    KillTimer(hDlg, PLAIN_DIALOG_REFRESH_TIMER);
+    KillTimer(hDlg, LAYOUT_REFRESH_TIMER);
     if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hDlg, GWLP_WNDPROC)) == LayoutDialogProc)
         SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pLayout->pfnPrevious));
     RemovePropA(hDlg, kLayoutProperty);
 }
 
-// The frame refresh has an id of its own, so that the dialog's own timers
-// pass through untouched.
 LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
     PlainDialogLayout* pLayout = LayoutOf(hDlg);
     if (!pLayout)
         return DefDlgProcA(hDlg, message, wParam, lParam);
-    const WNDPROC pfnPrevious = pLayout->pfnPrevious;
-
-    switch (message) {
-    case WM_SIZE: {
-        const LRESULT result = CallWindowProcA(pfnPrevious, hDlg, message, wParam, lParam);
-        pLayout->layout.Resize();
-        if (IsWindowVisible(hDlg))
-            SetTimer(hDlg, PLAIN_DIALOG_REFRESH_TIMER, kRefreshDelayMs, NULL);
-        return result;
-    }
-    case WM_ERASEBKGND:
-        return pLayout->layout.EraseBackground(reinterpret_cast<HDC>(wParam));
-    case WM_TIMER:
-        if (wParam != PLAIN_DIALOG_REFRESH_TIMER)
-            break;
-        KillTimer(hDlg, PLAIN_DIALOG_REFRESH_TIMER);
-        pLayout->layout.RefreshFrames();
-        return 0;
-    case WM_NCHITTEST: {
-        const LRESULT hit = CallWindowProcA(pfnPrevious, hDlg, message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
-    }
-    case WM_NCDESTROY: {
-        Detach(hDlg, pLayout);
-        const LRESULT result = CallWindowProcA(pfnPrevious, hDlg, message, wParam, lParam);
-        delete pLayout;
-        return result;
-    }
-    default:
-        break;
-    }
-    return CallWindowProcA(pfnPrevious, hDlg, message, wParam, lParam);
+    PreviousProc previous(hDlg, pLayout->pfnPrevious);
+    if (message != WM_NCDESTROY)
+        return pLayout->route.Route(hDlg, message, wParam, lParam, previous);
+    Detach(hDlg, pLayout);
+    const LRESULT result = previous.Call(message, wParam, lParam);
+    delete pLayout;
+    return result;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "dialog/layout_route.h"
 #include "engine/rate_layout.h"
 
 // Call in WM_INITDIALOG, once the template's controls exist. Attaches an
@@ -19,6 +20,6 @@
 CRateLayout* AttachRateLayout(HWND hDlg);
 
 // The id of the frame-refresh timer that the helper sets on the dialog.
-enum { PLAIN_DIALOG_REFRESH_TIMER = 0x7E51 };
+enum { PLAIN_DIALOG_REFRESH_TIMER = LAYOUT_REFRESH_TIMER };
 
 #endif

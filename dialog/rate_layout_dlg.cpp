@@ -14,21 +14,13 @@ AFX_STARTUP(AFX_STARTUP_DIALOG_FRAME) static void CaptureDefaultBack()
     AfxNoteStartup(AFX_STARTUP_DIALOG_FRAME);
 }
 
-namespace {
-
-// Frames are refreshed once, this long after the last size change.
-const UINT_PTR kRefreshTimer = 1;
-const UINT kRefreshDelayMs = 10;
-
-}  // namespace
-
 CRateLayoutDlg::CRateLayoutDlg(UINT nIDTemplate, CWnd* pParentWnd, LPCSTR pszSection,
                                LPCSTR pszEntry)
     : CDialog(nIDTemplate, pParentWnd),
+      m_route(m_layout),
       m_pszSection(pszSection),
       m_pszEntry(pszEntry),
       m_bFirstShow(TRUE),
-      m_bPaintBack(TRUE),
       m_sizeMinTrack(),
       m_bMinTrackTemplate(FALSE),
       m_sizeTemplate()
@@ -37,10 +29,10 @@ CRateLayoutDlg::CRateLayoutDlg(UINT nIDTemplate, CWnd* pParentWnd, LPCSTR pszSec
 
 CRateLayoutDlg::CRateLayoutDlg(LPCSTR pszSection, LPCSTR pszEntry)
     : CDialog(),
+      m_route(m_layout),
       m_pszSection(pszSection),
       m_pszEntry(pszEntry),
       m_bFirstShow(TRUE),
-      m_bPaintBack(TRUE),
       m_sizeMinTrack(),
       m_bMinTrackTemplate(FALSE),
       m_sizeTemplate()
@@ -71,14 +63,29 @@ SIZE CRateLayoutDlg::GetMinTrackSize() const
 
 // ---- Message handlers ----------------------------------------------------
 
+// The rest of the window's handling, after the route.
+class CRateLayoutDlg::MapAndDefault : public CLayoutRoute::Next {
+public:
+    explicit MapAndDefault(CRateLayoutDlg& dlg) : m_dlg(dlg) {}
+    LRESULT Call(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return m_dlg.CDialog::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    CRateLayoutDlg& m_dlg;
+};
+
+LRESULT CRateLayoutDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MapAndDefault next(*this);
+    return m_route.Route(m_hWnd, message, wParam, lParam, next);
+}
+
 BEGIN_MESSAGE_MAP(CRateLayoutDlg, CDialog)
     ON_WM_CREATE()
     ON_WM_SHOWWINDOW()
-    ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
-    ON_WM_TIMER()
     ON_WM_DESTROY()
-    ON_WM_NCHITTEST()
     ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
@@ -106,46 +113,10 @@ void CRateLayoutDlg::OnShowWindow(BOOL, UINT)
     RestorePlacement();
 }
 
-// The engine reads the client size itself, so a WM_SIZE with zero sizes
-// still runs a full pass. The timer defers the frame refresh until the
-// size changes stop.
-void CRateLayoutDlg::OnSize(UINT, int, int)
-{
-    Default();
-    m_layout.Resize();
-    if (::IsWindowVisible(m_hWnd))
-        ::SetTimer(m_hWnd, kRefreshTimer, kRefreshDelayMs, NULL);
-}
-
-BOOL CRateLayoutDlg::OnEraseBkgnd(CDC* pDC)
-{
-    if (m_bPaintBack) {
-        m_layout.EraseBackground(pDC->m_hDC);
-        return TRUE;
-    }
-    m_bPaintBack = TRUE;
-    return FALSE;
-}
-
-// Timer 1 is the only timer of the dialog, so any id ends it.
-void CRateLayoutDlg::OnTimer(UINT_PTR)
-{
-    ::KillTimer(m_hWnd, kRefreshTimer);
-    m_layout.RefreshFrames();
-    Default();
-}
-
 void CRateLayoutDlg::OnDestroy()
 {
     CWnd::OnDestroy();
     SavePlacement();
-}
-
-// The uncovered client area drags the dialog like its caption.
-LRESULT CRateLayoutDlg::OnNcHitTest(CPoint)
-{
-    const LRESULT hit = Default();
-    return hit == HTCLIENT ? HTCAPTION : hit;
 }
 
 // The window system keeps every size change at or above the minimum: drags,
@@ -215,7 +186,7 @@ void CRateLayoutDlg::RestorePlacement()
                                            WorkAreaNearest(wp.rcNormalPosition));
     wp.showCmd = RestoredShowCommand(wp.showCmd, wp.flags);
     if (wp.showCmd == SW_SHOWMAXIMIZED)
-        m_bPaintBack = FALSE;
+        m_route.SkipNextErase();
     SetWindowPlacement(&wp);
 }
 

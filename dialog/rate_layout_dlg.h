@@ -6,6 +6,7 @@
 #define TENSILO_DIALOG_RATE_LAYOUT_DLG_H
 
 #include "platform/framework.h"
+#include "dialog/layout_route.h"
 #include "engine/rate_layout.h"
 
 class CRateLayoutDlg : public CDialog {
@@ -46,22 +47,22 @@ public:
     // asked for and the window does not exist yet).
     SIZE GetMinTrackSize() const;
 
+    // Every message passes the layout's route first (dialog/layout_route.h),
+    // which hands it on to the message map, a derived dialog's included.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 protected:
     // ---- Message handlers, in map order --------------------------------
     int OnCreate(LPCREATESTRUCT pCreateStruct);
     void OnShowWindow(BOOL bShow, UINT nStatus);
-    void OnSize(UINT nType, int cx, int cy);
-    BOOL OnEraseBkgnd(CDC* pDC);
-    void OnTimer(UINT_PTR nIDEvent);
     void OnDestroy();
-    LRESULT OnNcHitTest(CPoint point);
     void OnGetMinMaxInfo(MINMAXINFO* pMMI);
 
     CRateLayout m_layout;
+    CLayoutRoute m_route;
     LPCSTR m_pszSection;
     LPCSTR m_pszEntry;
     BOOL m_bFirstShow;      // the stored placement is applied at the first show only
-    BOOL m_bPaintBack;      // FALSE: skip the next erase (set by a maximized restore)
     SIZE m_sizeMinTrack;    // asked for by SetMinTrackSize
     BOOL m_bMinTrackTemplate;
     SIZE m_sizeTemplate;    // the window size at creation
@@ -69,6 +70,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    class MapAndDefault;
     void RestorePlacement();
     void SavePlacement();
 };

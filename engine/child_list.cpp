@@ -3,7 +3,7 @@
 #include <new>
 
 ChildList::ChildList()
-    : m_phChildren(NULL), m_nCapacity(0), m_nCount(NOT_LISTED)
+    : m_phChildren(NULL), m_nCapacity(0), m_nCount(0)
 {
 }
 
@@ -12,18 +12,18 @@ ChildList::~ChildList()
     delete[] m_phChildren;
 }
 
-void ChildList::List(HWND hParent, bool bMayGrow)
+bool ChildList::List(HWND hParent, bool bMayGrow)
 {
+    m_nCount = 0;
     int n = 0;
     for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
-        if (n == m_nCapacity && (!bMayGrow || !Grow())) {
-            m_nCount = DID_NOT_FIT;
-            return;
-        }
+        if (n == m_nCapacity && (!bMayGrow || !Grow()))
+            return false;
         m_phChildren[n++] = hChild;
     }
     m_nCount = n;
+    return true;
 }
 
 bool ChildList::Grow()

@@ -12,15 +12,10 @@ public:
     ChildList();
     ~ChildList();
 
-    // Lists hParent's children. Storage grows only if bMayGrow; when the
-    // children do not fit, nothing is listed and IsListed stays false.
-    void List(HWND hParent, bool bMayGrow);
-    // Drops the listing; the next List starts afresh.
-    void Forget() { m_nCount = NOT_LISTED; }
-    // Whether List was called since the last Forget, whatever came of it.
-    bool WasListed() const { return m_nCount != NOT_LISTED; }
-    bool IsListed() const { return m_nCount >= 0; }
-    int Count() const { return m_nCount > 0 ? m_nCount : 0; }
+    // Lists hParent's children; false when they do not fit the storage,
+    // which grows only if bMayGrow. After false the listing is empty.
+    bool List(HWND hParent, bool bMayGrow);
+    int Count() const { return m_nCount; }
     HWND At(int i) const { return m_phChildren[i]; }
 
 private:
@@ -28,7 +23,6 @@ private:
     ChildList& operator=(const ChildList&);
     bool Grow();
 
-    enum { NOT_LISTED = -1, DID_NOT_FIT = -2 };
     HWND* m_phChildren;
     int m_nCapacity;
     int m_nCount;

@@ -1,5 +1,7 @@
 #include "engine/distribution.h"
 
+#include <cmath>
+
 Distribution MakeDistribution(int n, double span, double gap)
 {
     // (n - 1) first: it is exact, so a tiny gap is not lost against n.
@@ -13,13 +15,16 @@ Distribution MakeDistribution(int n, double span, double gap)
     }
     d.step = (1.0 - n * span) / divisor;
     d.stride = d.step + span;
-    d.margin = d.step * gap;
+    // A subnormal gap makes the divisor so small that the step overflows,
+    // though the margin it gives does not: gap / divisor is then formed first.
+    d.margin = std::isfinite(d.step) ? d.step * gap : (1.0 - n * span) * (gap / divisor);
     return d;
 }
 
+// The first control needs no stride, which may have overflowed with the step.
 double NearRate(const Distribution& d, int i)
 {
-    return d.margin + i * d.stride;
+    return i == 0 ? d.margin : d.margin + i * d.stride;
 }
 
 double FarRate(const Distribution& d, int i, double span)

@@ -247,6 +247,25 @@ void WriteTermRates(const KeywordMeaning& meaning, double k, const RECT* pRefere
     }
 }
 
+bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient,
+               RateSet* pRates, CString* pUnknown)
+{
+    TermReader reader(pszRule);
+    CString term;
+    CString keyword;
+    while (reader.Next(term)) {
+        double k;
+        SplitKeywordAndFactor(term, keyword, k);
+        const KeywordMeaning meaning = LookupKeyword(keyword);
+        if (meaning.action == TERM_UNKNOWN) {
+            *pUnknown = keyword;
+            return false;
+        }
+        WriteTermRates(meaning, k, pReference, rcClient, pRates);
+    }
+    return true;
+}
+
 CString UnknownKeywordMessage(const char* pszKeyword)
 {
     CString text;

@@ -79,6 +79,13 @@ double RelativeRate(int edge, int nearSide, int farSide, double k);
 void WriteTermRates(const KeywordMeaning& meaning, double k, const RECT* pReference,
                     const RECT& rcClient, RateSet* pRates);
 
+// A whole rule text, term by term, each written into *pRates as soon as it is
+// read. The first unrecognised keyword ends the parse: false, with that
+// keyword in *pUnknown, and what the terms before it wrote stays. pReference
+// is the control's rectangle for scaling terms, as for WriteTermRates.
+bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient,
+               RateSet* pRates, CString* pUnknown);
+
 // The warning for an unrecognised keyword; the keyword is shown literally.
 CString UnknownKeywordMessage(const char* pszKeyword);
 

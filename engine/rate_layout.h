@@ -9,6 +9,9 @@
 #include "engine/child_list.h"
 #include "platform/cstring.h"
 
+class InvalidationBatch;
+class ResizePass;
+
 // Shares of the change of the parent's client width (left, right) and
 // height (top, bottom) added to each edge of a control's recorded rectangle.
 struct RateSet {
@@ -31,8 +34,8 @@ struct ControlAnchor {
     RECT rcTaken;
 };
 
-// Repaint class of a child control; the value is also the number of
-// rectangles that describe it (whole rectangle first, then border parts).
+// Repaint class of a child control. What a kind implies (how many
+// rectangles describe it, whether it is opaque) is in control_traits.h.
 enum ControlKind {
     CK_LISTLIKE = 0,    // list boxes, list views, tree views, tabs, extended combos
     CK_SOLID = 2,       // every other control
@@ -40,7 +43,8 @@ enum ControlKind {
     CK_GROUPBOX = 9     // group boxes
 };
 
-enum { MAX_PART_RECTS = CK_GROUPBOX };
+// The most rectangles any kind needs: a group box's nine.
+enum { MAX_PART_RECTS = 9 };
 
 // A control's whole rectangle followed by its border parts.
 typedef RECT PartRects[MAX_PART_RECTS];
@@ -69,8 +73,13 @@ public:
     static void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
     static void AdjustGroupBoxParts(RECT* pParts, int d, int a);
     static void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
+    // Outside a resize pass these invalidate at once; the pass hands its
+    // strip batch to the forms below instead.
     void InvalidateUncovered(const RECT* pOld, const RECT* pNew) const;
     void RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNew) const;
+    static void InvalidateUncovered(const RECT& rcOld, const RECT& rcNew, InvalidationBatch& strips);
+    static void RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
+                                 InvalidationBatch& strips);
 
     // ---- Background and frame refresh ---------------------------------
     BOOL EraseBackground(HDC hDC);
@@ -83,12 +92,9 @@ public:
 
     // ---- Rule placement -----------------------------------------------
     // Id 0 means every control (SetControlRule) or the first or last control
-    // of the parent (ranges). The untyped entries read the rule as a RateSet
-    // when nFlag is 1, else as expression text.
-    void SetControlRule(int nID, const void* pRule, int nFlag);
-    void SetRangeRule(int nFirstID, int nLastID, const void* pRule, int nFlag);
-    // Typed entries: TRUE when at least one control took the rule, FALSE for
-    // an id that names no control and before Attach.
+    // of the parent (ranges). The typed entries are the ones to use: TRUE
+    // when at least one control took the rule, FALSE for an id that names no
+    // control and before Attach.
     BOOL SetControlRule(int nID, const char* pszRule);
     BOOL SetControlRule(int nID, const RateSet& rates);
     BOOL SetRangeRule(int nFirstID, int nLastID, const char* pszRule);
@@ -102,6 +108,11 @@ public:
     void NormalizeRange(int& nFirstID, int& nLastID) const;
     int CountRange(int nFirstID, int nLastID) const;
 
+    // Untyped entries, kept for callers written against them: the rule is a
+    // RateSet when nFlag is 1, else expression text; no result.
+    void SetControlRule(int nID, const void* pRule, int nFlag);
+    void SetRangeRule(int nFirstID, int nLastID, const void* pRule, int nFlag);
+
     // Read-only views for callers that inspect the layout.
     HWND GetParentWindow() const { return m_hWnd; }
     HWND GetSizeGrip() const { return m_hGrip; }
@@ -114,6 +125,9 @@ private:
     CRateLayout(const CRateLayout&);             // owns nodes and regions
     CRateLayout& operator=(const CRateLayout&);
 
+    void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
+    const ChildList* ListChildrenForErase();
+
     HWND m_hWnd;
     RECT m_rcInitial;
     ControlAnchor* m_pHead;
@@ -123,16 +137,14 @@ private:
     COLORREF m_crBack;
     HRGN m_hRgnBack;
     HRGN m_hRgnCtrl;
-    // The strips a resize pass uncovers, invalidated together at its end:
-    // every invalidation of the parent also visits all of its children, so
-    // one per strip would make a pass quadratic in the number of controls.
-    HRGN m_hRgnStrips;
-    bool m_bCollectStrips;
-    // The children as the background erase listed them. An erase outside a
-    // resize pass lists them afresh, and only there may the storage grow.
-    // Inside a pass the window system erases the parent after every move of
-    // a control; the first of these erases lists the children for the rest
-    // of the pass, which creates and destroys no window.
+    // Where a batch of invalidations is gathered: a pass's strips, or the
+    // frames of a refresh.
+    HRGN m_hRgnBatch;
+    // The pass that is running, or null. The background erases that the
+    // window system sends while a pass moves controls find it here.
+    ResizePass* m_pPass;
+    // Storage for the erase's listing of the children. An erase outside a
+    // pass lists them afresh, and only there may the storage grow.
     ChildList m_children;
 };
 

@@ -3,17 +3,15 @@
 // has settled.
 #include "engine/rate_layout.h"
 
+#include "engine/control_traits.h"
+#include "engine/resize_pass.h"
+
 namespace {
 
 // Modes that pin the grip; every other value means "follow the automatic rule".
 bool IsFixedGripMode(int nMode)
 {
     return nMode == SW_HIDE || nMode == SW_SHOW;
-}
-
-bool IsOpaqueKind(int nKind)
-{
-    return nKind < CK_FRAME;
 }
 
 bool Contains(const RECT& rcOuter, const RECT& rcInner)
@@ -96,12 +94,10 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
         return TRUE;
     SetRectRgn(m_hRgnBack, rcFill.left, rcFill.top, rcFill.right, rcFill.bottom);
 
-    const bool bInPass = m_bCollectStrips;
-    if (!bInPass || !m_children.WasListed())
-        m_children.List(m_hWnd, !bInPass);
-    if (m_children.IsListed()) {
-        for (int i = 0; i < m_children.Count(); ++i)
-            LeaveOutIfOpaque(m_hWnd, m_children.At(i), rcFill, m_hRgnBack, m_hRgnCtrl);
+    const ChildList* pChildren = m_pPass ? m_pPass->Children() : ListChildrenForErase();
+    if (pChildren) {
+        for (int i = 0; i < pChildren->Count(); ++i)
+            LeaveOutIfOpaque(m_hWnd, pChildren->At(i), rcFill, m_hRgnBack, m_hRgnCtrl);
     } else {
         for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
              hChild = GetWindow(hChild, GW_HWNDNEXT))
@@ -114,31 +110,23 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
     return TRUE;
 }
 
+// The children listed afresh, or null when they do not fit any storage.
+const ChildList* CRateLayout::ListChildrenForErase()
+{
+    return m_children.List(m_hWnd, true) ? &m_children : NULL;
+}
+
 // Hidden frames are included: one may be shown later over a stale area.
-// The frames are invalidated together, as one region, since every
-// invalidation of the parent also visits all of its children.
 void CRateLayout::RefreshFrames() const
 {
     if (!m_hWnd)
         return;
-    const bool bCollect = m_hRgnStrips && m_hRgnCtrl;
-    if (bCollect)
-        SetRectRgn(m_hRgnStrips, 0, 0, 0, 0);
+    InvalidationBatch frames(m_hWnd, m_hRgnBatch, m_hRgnCtrl);
     for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
-        if (IsOpaqueKind(ClassifyControl(hChild)))
-            continue;
         RECT rc;
-        if (!GetChildRect(m_hWnd, hChild, &rc))
-            continue;
-        if (!bCollect) {
-            InvalidateRect(m_hWnd, &rc, TRUE);
-            continue;
-        }
-        SetRectRgn(m_hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
-        CombineRgn(m_hRgnStrips, m_hRgnStrips, m_hRgnCtrl, RGN_OR);
+        if (!IsOpaqueKind(ClassifyControl(hChild)) && GetChildRect(m_hWnd, hChild, &rc))
+            frames.Add(rc);
     }
-    RECT rcFrames;
-    if (bCollect && GetRgnBox(m_hRgnStrips, &rcFrames) != NULLREGION)
-        InvalidateRgn(m_hWnd, m_hRgnStrips, TRUE);
+    frames.Flush();
 }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/rate_arithmetic.h"
+#include "engine/resize_pass.h"
 #include "platform/startup.h"
 
 // The button-face colour as it was at start-up: the default background and
@@ -73,8 +74,8 @@ CRateLayout::CRateLayout()
       m_crBack(s_crDefaultBack),
       m_hRgnBack(NULL),
       m_hRgnCtrl(NULL),
-      m_hRgnStrips(NULL),
-      m_bCollectStrips(false)
+      m_hRgnBatch(NULL),
+      m_pPass(NULL)
 {
     SetRectEmpty(&m_rcInitial);
 }
@@ -91,8 +92,8 @@ CRateLayout::~CRateLayout()
         DeleteObject(m_hRgnBack);
     if (m_hRgnCtrl)
         DeleteObject(m_hRgnCtrl);
-    if (m_hRgnStrips)
-        DeleteObject(m_hRgnStrips);
+    if (m_hRgnBatch)
+        DeleteObject(m_hRgnBatch);
 }
 
 void CRateLayout::Attach(HWND hWnd)
@@ -101,7 +102,7 @@ void CRateLayout::Attach(HWND hWnd)
     GetClientRect(hWnd, &m_rcInitial);
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
-    m_hRgnStrips = CreateRectRgn(0, 0, 0, 0);
+    m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
 }
 
@@ -234,45 +235,48 @@ BOOL CRateLayout::Resize()
     const double dy = (static_cast<double>(rc.bottom) - rc.top)
                     - (static_cast<double>(m_rcInitial.bottom) - m_rcInitial.top);
 
-    m_bCollectStrips = m_hRgnStrips && m_hRgnCtrl;
-    if (m_bCollectStrips)
-        SetRectRgn(m_hRgnStrips, 0, 0, 0, 0);
-    m_children.Forget();
-    for (ControlAnchor* p = m_pHead; p; p = p->pNext) {
-        RECT cur;
-        if (!GetChildRect(m_hWnd, p->hCtrl, &cur))
-            continue;    // destroyed or foreign: no defined place to compare
-        RECT nr = PlacedByRates(p->rcInitial, p->rates, dx, dy);
-        if (SameRect(nr, cur))
-            continue;
-        if (HasDropDownList(p->hCtrl))
-            nr = WithHeightOf(nr, cur);
-        if (IsInPlace(nr, cur, *p))
-            continue;
-
-        const BOOL bWasVisible = IsWindowVisible(p->hCtrl);
-        if (bWasVisible)
-            SendMessageA(p->hCtrl, WM_SETREDRAW, FALSE, 0);
-        MoveWindow(p->hCtrl, nr.left, nr.top,
-                   SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
-                   SaturateToInt32(static_cast<int64_t>(nr.bottom) - nr.top), TRUE);
-        RECT taken;
-        if (!GetChildRect(m_hWnd, p->hCtrl, &taken))
-            taken = nr;
-        p->rcAsked = nr;
-        p->rcTaken = taken;
-
-        const BOOL bFinish = p->hCtrl == m_hGrip ? IsGripVisible() : bWasVisible;
-        if (bFinish) {
-            SendMessageA(p->hCtrl, WM_SETREDRAW, TRUE, 0);
-            RepaintAfterMove(p->hCtrl, &cur, &taken);
-        }
-    }
-    if (m_bCollectStrips) {
-        m_bCollectStrips = false;
-        RECT rcStrips;
-        if (GetRgnBox(m_hRgnStrips, &rcStrips) != NULLREGION)
-            InvalidateRgn(m_hWnd, m_hRgnStrips, TRUE);
-    }
+    // A move can make the parent change size again; a pass inside a pass
+    // invalidates at once and leaves the outer one's strips alone.
+    ResizePass* const pOuterPass = m_pPass;
+    ResizePass pass(m_hWnd, pOuterPass ? NULL : m_hRgnBatch, m_hRgnCtrl, m_children);
+    m_pPass = &pass;
+    for (ControlAnchor* p = m_pHead; p; p = p->pNext)
+        PlaceControl(*p, dx, dy, pass);
+    m_pPass = pOuterPass;
+    pass.Finish();
     return TRUE;
+}
+
+// One control of a pass: moved with its drawing off, then repainted where
+// it went.
+void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass)
+{
+    RECT cur;
+    if (!GetChildRect(m_hWnd, anchor.hCtrl, &cur))
+        return;     // destroyed or foreign: no defined place to compare
+    RECT nr = PlacedByRates(anchor.rcInitial, anchor.rates, dx, dy);
+    if (SameRect(nr, cur))
+        return;
+    if (HasDropDownList(anchor.hCtrl))
+        nr = WithHeightOf(nr, cur);
+    if (IsInPlace(nr, cur, anchor))
+        return;
+
+    const BOOL bWasVisible = IsWindowVisible(anchor.hCtrl);
+    if (bWasVisible)
+        SendMessageA(anchor.hCtrl, WM_SETREDRAW, FALSE, 0);
+    MoveWindow(anchor.hCtrl, nr.left, nr.top,
+               SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
+               SaturateToInt32(static_cast<int64_t>(nr.bottom) - nr.top), TRUE);
+    RECT taken;
+    if (!GetChildRect(m_hWnd, anchor.hCtrl, &taken))
+        taken = nr;
+    anchor.rcAsked = nr;
+    anchor.rcTaken = taken;
+
+    const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bWasVisible;
+    if (bFinish) {
+        SendMessageA(anchor.hCtrl, WM_SETREDRAW, TRUE, 0);
+        RepaintAfterMove(anchor.hCtrl, cur, taken, pass.Strips());
+    }
 }

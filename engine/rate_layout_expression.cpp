@@ -5,16 +5,41 @@
 #include "engine/expression_terms.h"
 #include "platform/app.h"
 
+namespace {
+
+// Scaling is measured from where the control was first anchored; a control
+// that is not anchored yet is measured where it is now. A handle whose
+// rectangle can't be read, or an engine without a parent, has none, and
+// scaling terms then leave the rates alone.
+const RECT* ScaleReference(const CRateLayout& layout, HWND hCtrl, RECT* pRect)
+{
+    if (!hCtrl || !layout.GetParentWindow())
+        return NULL;
+    if (const ControlAnchor* pAnchor = layout.FindAnchor(hCtrl)) {
+        *pRect = pAnchor->rcInitial;
+        return pRect;
+    }
+    return CRateLayout::GetChildRect(layout.GetParentWindow(), hCtrl, pRect) ? pRect : NULL;
+}
+
+void WarnUnknownKeyword(const char* pszKeyword)
+{
+    AfxMessageBox(UnknownKeywordMessage(pszKeyword), MB_ICONWARNING, 0);
+}
+
+}  // namespace
+
 // Terms are applied left to right, each as soon as it is read; the first
 // unrecognised one ends the parse, and what the terms before it wrote stays.
 BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const
 {
-    TermReader reader(pszExpr);
-    CString term;
-    while (reader.Next(term))
-        if (!ApplyTerm(term, hCtrl, pRates))
-            return FALSE;
-    return TRUE;
+    RECT rcReference;
+    const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
+    CString unknown;
+    if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
+        return TRUE;
+    WarnUnknownKeyword(unknown);
+    return FALSE;
 }
 
 BOOL CRateLayout::ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const
@@ -25,24 +50,12 @@ BOOL CRateLayout::ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) co
 
     const KeywordMeaning meaning = LookupKeyword(keyword);
     if (meaning.action == TERM_UNKNOWN) {
-        AfxMessageBox(UnknownKeywordMessage(keyword), MB_ICONWARNING, 0);
+        WarnUnknownKeyword(keyword);
         return FALSE;
     }
-
-    // Scaling is measured from where the control was first anchored; a
-    // control that is not anchored yet is measured where it is now. A handle
-    // whose rectangle can't be read, or an engine without a parent, leaves
-    // the rates alone.
     RECT rcReference;
-    const RECT* pReference = NULL;
-    if (meaning.action == TERM_SCALE && hCtrl && m_hWnd) {
-        if (const ControlAnchor* pAnchor = FindAnchor(hCtrl)) {
-            rcReference = pAnchor->rcInitial;
-            pReference = &rcReference;
-        } else if (GetChildRect(m_hWnd, hCtrl, &rcReference)) {
-            pReference = &rcReference;
-        }
-    }
+    const RECT* pReference =
+        meaning.action == TERM_SCALE ? ScaleReference(*this, hCtrl, &rcReference) : NULL;
     WriteTermRates(meaning, k, pReference, m_rcInitial, pRates);
     return TRUE;
 }

@@ -5,7 +5,9 @@
 
 #include <string.h>
 
+#include "engine/control_traits.h"
 #include "engine/layout_geometry.h"
+#include "engine/resize_pass.h"
 
 namespace {
 
@@ -22,18 +24,6 @@ void RepaintNonClientEdge(HWND hCtrl)
         return;     // no non-client area
     RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
-
-// Classes that repaint themselves completely after a move. A class name
-// followed by a comma is searched anywhere in this text, so the tail of a
-// listed name ("View32", "Box") matches too.
-const char kListClasses[] =
-    "\t\t\t\t\t\t\t ListBox,"
-    "\t\t\t\t\t\t\t\t\t SysListView32,"
-    "\t\t\t\t\t\t\t\t SysTreeView32,"
-    "\t\t\t\t\t\t\t\t SysTabControl32,"
-    "\t\t\t\t\t\t\t ComboBoxEx32,"
-    "\t\t\t\t\t\t\t\t ";
-static_assert(sizeof(kListClasses) - 1 == 118, "list-class text");
 
 enum { CLASS_NAME_CHARS = 100, CAPTION_CHARS = 260 };
 
@@ -70,10 +60,10 @@ DWORD ExStyleOf(HWND hCtrl)
 
 }  // namespace
 
+// A class name that cannot be read is taken as empty.
 int CRateLayout::ClassifyControl(HWND hCtrl)
 {
-    // One more character than the name can have, for the comma.
-    char szClass[CLASS_NAME_CHARS + 1];
+    char szClass[CLASS_NAME_CHARS];
     int nLength = GetClassNameA(hCtrl, szClass, CLASS_NAME_CHARS);
     if (nLength < 0 || nLength >= CLASS_NAME_CHARS)
         nLength = 0;
@@ -84,9 +74,7 @@ int CRateLayout::ClassifyControl(HWND hCtrl)
         return CK_GROUPBOX;
     if (strcmp(szClass, "Static") == 0 && IsFrameStatic(style))
         return CK_FRAME;
-    szClass[nLength] = ',';
-    szClass[nLength + 1] = '\0';
-    return strstr(kListClasses, szClass) ? CK_LISTLIKE : CK_SOLID;
+    return IsListLikeClass(szClass) ? CK_LISTLIKE : CK_SOLID;
 }
 
 void CRateLayout::MeasureCaption(HWND hCtrl, SIZE* pSize)
@@ -150,39 +138,45 @@ void CRateLayout::GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 // The strips are invalidated for erasing: a dialog paints nothing of its own,
 // so only the background erase can paint over what the control left there.
 // The erase is clipped to the update region and leaves the opaque controls
-// out, so it touches exactly these strips. Inside a resize pass they are
-// collected and invalidated at its end.
+// out, so it touches exactly these strips.
+void CRateLayout::InvalidateUncovered(const RECT& rcOld, const RECT& rcNew, InvalidationBatch& strips)
+{
+    RECT rcStrips[MAX_UNCOVERED_STRIPS];
+    const int nStrips = UncoveredStrips(rcOld, rcNew, rcStrips);
+    for (int i = 0; i < nStrips; ++i)
+        strips.Add(rcStrips[i]);
+}
+
 void CRateLayout::InvalidateUncovered(const RECT* pOld, const RECT* pNew) const
 {
-    RECT strips[MAX_UNCOVERED_STRIPS];
-    const int nStrips = UncoveredStrips(*pOld, *pNew, strips);
-    for (int i = 0; i < nStrips; ++i) {
-        const RECT& rc = strips[i];
-        if (!m_bCollectStrips) {
-            InvalidateRect(m_hWnd, &rc, TRUE);
-            continue;
-        }
-        SetRectRgn(m_hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
-        CombineRgn(m_hRgnStrips, m_hRgnStrips, m_hRgnCtrl, RGN_OR);
-    }
+    InvalidationBatch now(m_hWnd);
+    InvalidateUncovered(*pOld, *pNew, now);
 }
 
 // The part arrays live on the stack: the resize pass allocates nothing.
-void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNew) const
+void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
+                                   InvalidationBatch& strips)
 {
     const int nKind = ClassifyControl(hCtrl);
     if (nKind == CK_LISTLIKE)
         return;
+    const int nParts = PartCount(nKind);
     PartRects oldParts;
     PartRects newParts;
-    GetPartRects(hCtrl, pOld, oldParts, nKind);
-    GetPartRects(hCtrl, pNew, newParts, nKind);
+    GetPartRects(hCtrl, &rcOld, oldParts, nKind);
+    GetPartRects(hCtrl, &rcNew, newParts, nKind);
     if (nKind == CK_GROUPBOX) {
-        for (int i = 0; i < nKind; ++i)
+        for (int i = 0; i < nParts; ++i)
             oldParts[i] = InflatedUnlessEmpty(oldParts[i], 1);
     }
-    for (int i = 1; i < nKind; ++i)
-        InvalidateUncovered(&oldParts[i], &newParts[i]);
+    for (int i = 1; i < nParts; ++i)
+        InvalidateUncovered(oldParts[i], newParts[i], strips);
     InvalidateRect(hCtrl, NULL, FALSE);
     RepaintNonClientEdge(hCtrl);
+}
+
+void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNew) const
+{
+    InvalidationBatch now(m_hWnd);
+    RepaintAfterMove(hCtrl, *pOld, *pNew, now);
 }

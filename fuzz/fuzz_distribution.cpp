@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double span = in.Double();
     const double gap = in.Double();
     const Distribution d = MakeDistribution(n, span, gap);
+    // One control is centred for every gap, however small.
+    if (n == 1 && gap >= 0.0 && isfinite(gap) && fabs(span) < 1e300)
+        FUZZ_CHECK(Near((1.0 - span) / 2.0, NearRate(d, 0), 4 * DBL_EPSILON * (1 + fabs(span))));
     // Where the divisor itself overflows, the step is lost to it: the rates
     // are then as absurd as the gap, and only their soundness is at stake.
     if (!isfinite(d.step) || !isfinite(d.margin) || !isfinite(span) ||

@@ -23,27 +23,28 @@ struct Outcome {
     std::string warned;     // the keyword the warning box would show
 };
 
-// The engine's ParseExpression and ApplyTerm without the window: the same
-// pure steps, with the warning box replaced by its keyword.
+// The engine's parse, as the engine calls it; the keyword that the warning
+// box would show is kept instead.
 Outcome Parse(const char* pszText)
 {
     Outcome outcome = { TRUE, { 7.0, 7.0, 7.0, 7.0 }, std::string() };
-    TermReader reader(pszText);
-    CString term;
-    while (reader.Next(term)) {
-        CString keyword;
-        double k = 0.0;
-        SplitKeywordAndFactor(term, keyword, k);
-        FUZZ_CHECK(strstr(term, keyword) != NULL);
-        const KeywordMeaning meaning = LookupKeyword(keyword);
-        if (meaning.action == TERM_UNKNOWN) {
-            outcome.result = FALSE;
-            outcome.warned = keyword.GetString();
-            break;
-        }
-        WriteTermRates(meaning, k, &kControl, kClient, &outcome.rates);
+    CString unknown;
+    if (!ParseRule(pszText, &kControl, kClient, &outcome.rates, &unknown)) {
+        outcome.result = FALSE;
+        outcome.warned = unknown.GetString();
     }
     return outcome;
+}
+
+// Each term's keyword is a piece of the term.
+void CheckKeywordsComeFromTheirTerms(const std::vector<std::string>& terms)
+{
+    for (const std::string& term : terms) {
+        CString keyword;
+        double k = 0.0;
+        SplitKeywordAndFactor(term.c_str(), keyword, k);
+        FUZZ_CHECK(strstr(term.c_str(), keyword) != NULL);
+    }
 }
 
 std::vector<std::string> StreamedTerms(const char* pszText)
@@ -105,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(terms == WholeTextTerms(text.c_str()));
     for (const std::string& term : terms)
         FUZZ_CHECK(term.find_first_of(" +") == std::string::npos);
+    CheckKeywordsComeFromTheirTerms(terms);
 
     const Outcome first = Parse(text.c_str());
     if (!first.result)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialog/plain_dialog_layout.h"
+#include "engine/control_traits.h"
 #include "support/engine_fixture.h"
 #include "support/gdi_object_count.h"
 #include "support/real_dialogs.h"
@@ -172,7 +173,7 @@ std::vector<RECT> FrameRects(HWND hDlg)
     GetClientRect(hDlg, &rcClient);
     for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
         RECT rc, visible;
-        if (CRateLayout::ClassifyControl(h) >= CK_FRAME && CRateLayout::GetChildRect(hDlg, h, &rc)
+        if (!IsOpaqueKind(CRateLayout::ClassifyControl(h)) && CRateLayout::GetChildRect(hDlg, h, &rc)
             && IntersectRect(&visible, &rc, &rcClient))
             rects.push_back(visible);
     }

@@ -602,11 +602,12 @@ TEST(FrameTimer, SizeChangeWhileHiddenRunsThePassButSetsNoTimer)
     CRateLayout::GetChildRect(dlg.m_hWnd, hGrip, &rcAfter);
     EXPECT_EQ(rcBefore.left + 40, rcAfter.left) << "the resize pass moves the grip";
     EXPECT_EQ(rcBefore.top + 30, rcAfter.top);
-    EXPECT_FALSE(KillTimer(dlg.m_hWnd, 1));
+    EXPECT_FALSE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER));
 
     Show(dlg);
     ResizeBy(dlg.m_hWnd, 10, 10);
-    EXPECT_TRUE(KillTimer(dlg.m_hWnd, 1)) << "visible: the size change sets timer 1";
+    EXPECT_TRUE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER))
+        << "visible: the size change sets the refresh timer";
     dlg.DestroyWindow();
 }
 
@@ -640,24 +641,56 @@ TEST(FrameTimer, SeveralSizeChangesGiveOneFrameRefresh)
     EXPECT_EQ(1, recorder.Count(WM_TIMER));
     EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, FrameRects(dlg)))
         << DescribeUpdateRegion(dlg.m_hWnd);
-    EXPECT_FALSE(KillTimer(dlg.m_hWnd, 1)) << "the refresh ends timer 1";
+    EXPECT_FALSE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER)) << "the refresh ends its timer";
     dlg.DestroyWindow();
 }
 
-class FrameTimerIdTest : public testing::TestWithParam<UINT_PTR> {};
-
-TEST_P(FrameTimerIdTest, AnyTimerMessageKillsTimerOneAndRefreshesFrames)
+TEST(FrameTimer, RefreshTimerEndsItselfAndRefreshesFrames)
 {
     CFrameProbe dlg(NULL, NULL);
     CreateHidden(dlg);
     Show(dlg);
-    SetTimer(dlg.m_hWnd, 1, 60000, NULL);
+    SetTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER, 60000, NULL);
+    ValidateRect(dlg.m_hWnd, NULL);
+
+    SendMessageA(dlg.m_hWnd, WM_TIMER, LAYOUT_REFRESH_TIMER, 0);
+    EXPECT_FALSE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER));
+    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, FrameRects(dlg)))
+        << DescribeUpdateRegion(dlg.m_hWnd);
+    dlg.DestroyWindow();
+}
+
+// A frame with a timer handler of its own, as a derived dialog has.
+class CTimerProbe : public CFrameProbe {
+public:
+    CTimerProbe() : CFrameProbe(NULL, NULL) {}
+    std::vector<UINT_PTR> handledIds;
+
+protected:
+    void OnTimer(UINT_PTR nIDEvent) { handledIds.push_back(nIDEvent); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTimerProbe, CFrameProbe)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// A derived dialog's own timers are its own: they reach its handler, and
+// neither end the refresh timer nor refresh frames.
+class FrameTimerIdTest : public testing::TestWithParam<UINT_PTR> {};
+
+TEST_P(FrameTimerIdTest, OtherTimersPassThrough)
+{
+    CTimerProbe dlg;
+    CreateHidden(dlg);
+    Show(dlg);
+    SetTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER, 60000, NULL);
     ValidateRect(dlg.m_hWnd, NULL);
 
     SendMessageA(dlg.m_hWnd, WM_TIMER, GetParam(), 0);
-    EXPECT_FALSE(KillTimer(dlg.m_hWnd, 1));
-    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, FrameRects(dlg)))
-        << DescribeUpdateRegion(dlg.m_hWnd);
+    EXPECT_EQ(std::vector<UINT_PTR>(1, GetParam()), dlg.handledIds);
+    EXPECT_TRUE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER)) << "the refresh timer is still set";
+    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, std::vector<RECT>())) << DescribeUpdateRegion(dlg.m_hWnd);
     dlg.DestroyWindow();
 }
 

@@ -84,10 +84,11 @@ TEST(Distribution, OneControlWithGapOneIsCentred)
 }
 
 // A tiny gap is still a gap: one control stays centred, however small the
-// divisor n - 1 + 2 x gap becomes.
+// divisor n - 1 + 2 x gap becomes, subnormal gaps included.
 TEST(Distribution, OneControlWithATinyGapIsCentred)
 {
-    const double gaps[] = { 1e-16, 3e-13, 1e-9, 1e-200 };
+    const double gaps[] = { 1e-16, 3e-13, 1e-9, 1e-200, 2.2250738585072014e-308,
+                            1.26e-321, 4.9406564584124654e-324 };
     const double spans[] = { 0.0, 0.5 };
     for (double gap : gaps) {
         for (double span : spans) {

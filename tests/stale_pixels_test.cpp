@@ -15,6 +15,7 @@
 #include "demo/resource.h"
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
+#include "engine/control_traits.h"
 #include "demo/layout_rules.h"
 #include "support/memory_dialog_template.h"
 #include "support/real_dialogs.h"
@@ -445,12 +446,12 @@ protected:
         for (HWND h = GetWindow(m_hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
             const int nKind = CRateLayout::ClassifyControl(h);
             RECT rc;
-            if (nKind < CK_FRAME || !IsWindowVisible(h)
+            if (IsOpaqueKind(nKind) || !IsWindowVisible(h)
                 || !CRateLayout::GetChildRect(m_hDlg, h, &rc))
                 continue;
             PartRects parts;
             CRateLayout::GetPartRects(h, &rc, parts, nKind);
-            for (int i = 1; i < nKind; ++i) {
+            for (int i = 1; i < PartCount(nKind); ++i) {
                 if (nKind == CK_GROUPBOX && !IsRectEmpty(&parts[i]))
                     InflateRect(&parts[i], 1, 1);
                 SetRectRgn(hPart, parts[i].left, parts[i].top, parts[i].right, parts[i].bottom);

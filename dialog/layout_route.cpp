@@ -1,0 +1,50 @@
+#include "dialog/layout_route.h"
+
+namespace {
+
+// Frames are refreshed once, this long after the last size change.
+const UINT kRefreshDelayMs = 10;
+
+}  // namespace
+
+CLayoutRoute::CLayoutRoute(CRateLayout& layout)
+    : m_layout(layout), m_bSkipErase(false)
+{
+}
+
+LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Next& next)
+{
+    switch (message) {
+    case WM_SIZE: {
+        // The engine reads the client size itself, so a WM_SIZE with zero
+        // sizes still runs a full pass.
+        const LRESULT result = next.Call(message, wParam, lParam);
+        m_layout.Resize();
+        if (IsWindowVisible(hWnd))
+            SetTimer(hWnd, LAYOUT_REFRESH_TIMER, kRefreshDelayMs, NULL);
+        return result;
+    }
+    case WM_ERASEBKGND:
+        // After a restore to maximized the frame leaves one erase unpainted
+        // and reports it as not done; every later erase is the engine's.
+        if (m_bSkipErase) {
+            m_bSkipErase = false;
+            return FALSE;
+        }
+        return m_layout.EraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_TIMER:
+        if (wParam != LAYOUT_REFRESH_TIMER)
+            break;
+        KillTimer(hWnd, LAYOUT_REFRESH_TIMER);
+        m_layout.RefreshFrames();
+        return 0;
+    case WM_NCHITTEST: {
+        // The uncovered client area drags the dialog like its caption.
+        const LRESULT hit = next.Call(message, wParam, lParam);
+        return hit == HTCLIENT ? HTCAPTION : hit;
+    }
+    default:
+        break;
+    }
+    return next.Call(message, wParam, lParam);
+}

@@ -1,0 +1,53 @@
+// The one way a resizable dialog's messages reach its layout engine, for the
+// frame (CRateLayoutDlg) and for plain dialogs (AttachRateLayout) alike.
+//
+// The way of a resize, from WM_SIZE to the pixels:
+//   WM_SIZE        the window's own handling, then CRateLayout::Resize: a
+//                  ResizePass moves each control with its drawing off
+//                  (PlaceControl); RepaintAfterMove invalidates the control
+//                  and adds the strips its old border uncovered
+//                  (InvalidateUncovered); the pass invalidates all strips at
+//                  once when it ends. The refresh timer is (re)started.
+//   WM_ERASEBKGND  EraseBackground fills what is invalid, around the opaque
+//                  controls, with the background colour.
+//   WM_PAINT       each control paints its own face.
+//   WM_TIMER       10 ms after the last WM_SIZE: RefreshFrames invalidates
+//                  frames and group boxes, which are erased and painted again.
+#ifndef TENSILO_DIALOG_LAYOUT_ROUTE_H
+#define TENSILO_DIALOG_LAYOUT_ROUTE_H
+
+#include <windows.h>
+
+#include "engine/rate_layout.h"
+
+// The id of the frame-refresh timer that the route sets on its window.
+enum { LAYOUT_REFRESH_TIMER = 0x7E51 };
+
+class CLayoutRoute {
+public:
+    // The window's own handling of a message: the frame's message map and
+    // dialog procedure, or the procedure a plain dialog had before.
+    class Next {
+    public:
+        virtual LRESULT Call(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+    protected:
+        ~Next() {}
+    };
+
+    explicit CLayoutRoute(CRateLayout& layout);
+
+    // Handles the message for the layout, calling next where the window's
+    // own handling comes first, and returns the message's result. Messages
+    // the layout does not need go to next unchanged.
+    LRESULT Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Next& next);
+
+    // Leaves the next background erase unpainted (see Route).
+    void SkipNextErase() { m_bSkipErase = true; }
+
+private:
+    CRateLayout& m_layout;
+    bool m_bSkipErase;
+};
+
+#endif

@@ -1,0 +1,24 @@
+// What a control's repaint kind means: how many rectangles describe it and
+// whether it hides the background under it; and which window classes count
+// as list-like.
+#ifndef TENSILO_ENGINE_CONTROL_TRAITS_H
+#define TENSILO_ENGINE_CONTROL_TRAITS_H
+
+#include "engine/rate_layout.h"
+
+// The rectangles of a control's PartRects: the whole rectangle, then one per
+// border part. A list-like control is described by none, since nothing of
+// it is repainted from outside.
+int PartCount(int nKind);
+
+// Opaque controls cover their rectangle completely, so the background fill
+// leaves them out; frames and group boxes are see-through and get the fill
+// under them, and a refresh once resizing has settled.
+bool IsOpaqueKind(int nKind);
+
+// Whether a window class repaints itself completely, edge included, after a
+// move: list boxes, list views, tree views, tab controls and extended combo
+// boxes. See control_traits.cpp for how names are matched.
+bool IsListLikeClass(const char* pszClassName);
+
+#endif
