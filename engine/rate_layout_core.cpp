@@ -189,15 +189,19 @@ ControlAnchor* CRateLayout::FindAnchor(HWND hCtrl) const
     return NULL;
 }
 
+// Both corners are mapped in one call: the client x of a mirrored parent
+// (WS_EX_LAYOUTRTL) runs from its right edge, and mapping a rectangle's two
+// points together swaps left and right back into order, where mapping them
+// one by one would leave left > right. The call returns 0 for a parent at
+// the screen's origin too, so only a set error counts as failure.
 BOOL CRateLayout::GetChildRect(HWND hParent, HWND hCtrl, RECT* pRect)
 {
-    if (!GetWindowRect(hCtrl, pRect))
+    if (!hParent || !GetWindowRect(hCtrl, pRect))
         return FALSE;
-    POINT topLeft = { pRect->left, pRect->top };
-    POINT bottomRight = { pRect->right, pRect->bottom };
-    if (!ScreenToClient(hParent, &topLeft) || !ScreenToClient(hParent, &bottomRight))
+    SetLastError(ERROR_SUCCESS);
+    if (!MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(pRect), 2)
+        && GetLastError() != ERROR_SUCCESS)
         return FALSE;
-    SetRect(pRect, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     return TRUE;
 }
 

@@ -126,7 +126,7 @@ protected:
             EXPECT_EQ(expected, rcEngine) << pszWhere << ", control " << GetDlgCtrlID(a);
         }
         EXPECT_FALSE(a || b) << pszWhere << ": the dialogs have different children";
-        EXPECT_GT(nChildren, 10) << pszWhere;
+        EXPECT_GT(nChildren, 8) << pszWhere;     // the smaller dialog has 8 controls and the grip
     }
 
     RulesDialog* m_pPlain = NULL;
