@@ -126,6 +126,7 @@ private:
     CRateLayout& operator=(const CRateLayout&);
 
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
+    void RepaintIfMirroredWidthChanged(LONG cxClient);
     const ChildList* ListChildrenForErase();
 
     HWND m_hWnd;
@@ -143,6 +144,10 @@ private:
     // The pass that is running, or null. The background erases that the
     // window system sends while a pass moves controls find it here.
     ResizePass* m_pPass;
+    // The client width that the last pass found. A mirrored parent keeps
+    // its children at fixed distances from its right edge, so a change of
+    // width moves every one of them on the screen.
+    LONG m_cxClient;
     // Storage for the erase's listing of the children. An erase outside a
     // pass lists them afresh, and only there may the storage grow.
     ChildList m_children;

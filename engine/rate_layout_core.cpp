@@ -46,6 +46,16 @@ bool HasDropDownList(HWND hCtrl)
     return type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
 }
 
+// A page is a dialog inside the dialog (a tab or property page): a window
+// with controls of its own, which it may lay out itself.
+bool IsPage(HWND hCtrl)
+{
+    if (static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_EXSTYLE)) & WS_EX_CONTROLPARENT)
+        return true;
+    char szClass[8];
+    return GetClassNameA(hCtrl, szClass, sizeof(szClass)) > 0 && lstrcmpA(szClass, "#32770") == 0;
+}
+
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 {
     const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
@@ -75,7 +85,8 @@ CRateLayout::CRateLayout()
       m_hRgnBack(NULL),
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
-      m_pPass(NULL)
+      m_pPass(NULL),
+      m_cxClient(0)
 {
     SetRectEmpty(&m_rcInitial);
 }
@@ -103,6 +114,7 @@ void CRateLayout::Attach(HWND hWnd)
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
+    m_cxClient = m_rcInitial.right - m_rcInitial.left;
     CreateSizeGrip();
 }
 
@@ -248,7 +260,19 @@ BOOL CRateLayout::Resize()
         PlaceControl(*p, dx, dy, pass);
     m_pPass = pOuterPass;
     pass.Finish();
+    RepaintIfMirroredWidthChanged(rc.right - rc.left);
     return TRUE;
+}
+
+// Every child of a mirrored parent moves on the screen when the parent's
+// width changes, those whose place the rules keep included, and the window
+// system keeps what they showed where it was: all of it is stale.
+void CRateLayout::RepaintIfMirroredWidthChanged(LONG cxClient)
+{
+    const bool bChanged = cxClient != m_cxClient;
+    m_cxClient = cxClient;
+    if (bChanged && (static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL))
+        RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // One control of a pass: moved with its drawing off, then repainted where
@@ -266,8 +290,13 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     if (IsInPlace(nr, cur, anchor))
         return;
 
+    // A page keeps its drawing on: moved with it off, its own pass would
+    // move its controls unseen and leave no trace of where they were, while
+    // with it on that pass repaints them as they move, and the window system
+    // keeps what stays valid of the page and invalidates the rest.
     const BOOL bWasVisible = IsWindowVisible(anchor.hCtrl);
-    if (bWasVisible)
+    const bool bDrawingOff = bWasVisible && !IsPage(anchor.hCtrl);
+    if (bDrawingOff)
         SendMessageA(anchor.hCtrl, WM_SETREDRAW, FALSE, 0);
     MoveWindow(anchor.hCtrl, nr.left, nr.top,
                SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
@@ -278,7 +307,7 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     anchor.rcAsked = nr;
     anchor.rcTaken = taken;
 
-    const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bWasVisible;
+    const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bDrawingOff;
     if (bFinish) {
         SendMessageA(anchor.hCtrl, WM_SETREDRAW, TRUE, 0);
         RepaintAfterMove(anchor.hCtrl, cur, taken, pass.Strips());

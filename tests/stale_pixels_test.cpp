@@ -129,7 +129,9 @@ private:
 // ---- A page dialog inside a resizable dialog ------------------------------
 
 const int kPageId = 500;
-const int kPageMargin = 10;
+// Wider than the size grip, which would otherwise lie over the page's
+// corner, where what shows depends on which of the two paints last.
+const int kPageMargin = 24;
 
 CRateLayout* LayoutOf(HWND hDlg, bool bAttach)
 {
@@ -540,8 +542,12 @@ const SIZE kUsualShrink = { -60, -40 };
 const SIZE kNarrowShrink = { -10, -10 };
 const int kAutoGrip = SW_SHOWDEFAULT;
 
+
 // Pure moves: every control keeps its size, so each kind is moved without
 // a resize, list-like controls included.
+// Controls that follow one axis only are left where the grip, which follows
+// the corner, comes over them, and what shows there depends on which of the
+// two paints last: their cases hide the grip.
 const TextRule kMoveXY[] = { { 0, 0, "XY" } };
 const TextRule kMoveX[] = { { 0, 0, "X" } };
 const TextRule kMoveY[] = { { 0, 0, "Y" } };
@@ -623,9 +629,9 @@ const DragCase kDragCases[] = {
     { "AllControls_MovesXY", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesXY,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "AllControls_MovesX", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesX,
-      kButtonFace, kAutoGrip, kUsualShrink },
+      kButtonFace, SW_HIDE, kUsualShrink },
     { "AllControls_MovesY_DarkRed", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesY,
-      kDarkRed, kAutoGrip, kUsualShrink },
+      kDarkRed, SW_HIDE, kUsualShrink },
     { "AllControls_Mixed", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kAllControlsMixedRules,
       kButtonFace, kAutoGrip, kNarrowShrink },
     { "Search_RuleTable", HOST_FRAME, &kSearchDialog, RULES_TABLE, NULL,
@@ -633,9 +639,9 @@ const DragCase kDragCases[] = {
     { "Search_MovesXY", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesXY,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "Search_MovesX", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesX,
-      kButtonFace, kAutoGrip, kUsualShrink },
+      kButtonFace, SW_HIDE, kUsualShrink },
     { "Search_MovesY", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesY,
-      kButtonFace, kAutoGrip, kUsualShrink },
+      kButtonFace, SW_HIDE, kUsualShrink },
     { "Search_Mixed_DarkRed", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kSearchMixedRules,
       kDarkRed, kAutoGrip, kNarrowShrink },
     { "Mirrored_AllControls_RuleTable", HOST_FRAME_MIRRORED, &kAllControlsDialog, RULES_TABLE,
