@@ -84,6 +84,11 @@ public:
     // ---- Background and frame refresh ---------------------------------
     BOOL EraseBackground(HDC hDC);
     void RefreshFrames() const;
+    // A brush of the background colour, for the controls that fill their
+    // own background with what their dialog answers WM_CTLCOLORSTATIC and
+    // WM_CTLCOLORBTN with. The engine owns it and makes it again only when
+    // the colour has changed; null if it cannot be made.
+    HBRUSH GetBackgroundBrush();
 
     // ---- Rate expressions ---------------------------------------------
     BOOL ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const;
@@ -144,6 +149,8 @@ private:
     // The pass that is running, or null. The background erases that the
     // window system sends while a pass moves controls find it here.
     ResizePass* m_pPass;
+    HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
+    COLORREF m_crBrush;
     // The client width that the last pass found. A mirrored parent keeps
     // its children at fixed distances from its right edge, so a change of
     // width moves every one of them on the screen.

@@ -130,3 +130,19 @@ void CRateLayout::RefreshFrames() const
     }
     frames.Flush();
 }
+
+// A control asks for the brush at each of its paints: one brush per colour,
+// not one per message.
+HBRUSH CRateLayout::GetBackgroundBrush()
+{
+    if (m_hBrushBack && m_crBrush == m_crBack)
+        return m_hBrushBack;
+    HBRUSH hBrush = CreateSolidBrush(m_crBack);
+    if (!hBrush)
+        return NULL;
+    if (m_hBrushBack)
+        DeleteObject(m_hBrushBack);
+    m_hBrushBack = hBrush;
+    m_crBrush = m_crBack;
+    return m_hBrushBack;
+}

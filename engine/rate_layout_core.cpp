@@ -86,6 +86,8 @@ CRateLayout::CRateLayout()
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
       m_pPass(NULL),
+      m_hBrushBack(NULL),
+      m_crBrush(0),
       m_cxClient(0)
 {
     SetRectEmpty(&m_rcInitial);
@@ -105,6 +107,8 @@ CRateLayout::~CRateLayout()
         DeleteObject(m_hRgnCtrl);
     if (m_hRgnBatch)
         DeleteObject(m_hRgnBatch);
+    if (m_hBrushBack)
+        DeleteObject(m_hBrushBack);
 }
 
 void CRateLayout::Attach(HWND hWnd)
