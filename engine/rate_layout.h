@@ -55,7 +55,11 @@ public:
     virtual ~CRateLayout();
 
     // ---- Anchors and the resize pass ----------------------------------
+    // Marks the window as laid out by this engine (see FromWindow).
     void Attach(HWND hWnd);
+    // The engine attached to the window, or null: so that no second engine,
+    // with a second size grip, is attached to it.
+    static CRateLayout* FromWindow(HWND hWnd);
     void CreateSizeGrip();
     ControlAnchor* SetAnchor(HWND hCtrl, const RateSet* pRates);
     BOOL RemoveAnchor(HWND hCtrl);

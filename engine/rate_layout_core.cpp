@@ -19,6 +19,8 @@ AFX_STARTUP(AFX_STARTUP_ENGINE) static void CaptureDefaultBack()
 
 namespace {
 
+const char kEngineProperty[] = "Tensilo.Layout";
+
 bool SameRect(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -109,17 +111,26 @@ CRateLayout::~CRateLayout()
         DeleteObject(m_hRgnBatch);
     if (m_hBrushBack)
         DeleteObject(m_hBrushBack);
+    if (m_hWnd && FromWindow(m_hWnd) == this)
+        RemovePropA(m_hWnd, kEngineProperty);
 }
 
 void CRateLayout::Attach(HWND hWnd)
 {
     m_hWnd = hWnd;
+    if (hWnd && !FromWindow(hWnd))
+        SetPropA(hWnd, kEngineProperty, this);
     GetClientRect(hWnd, &m_rcInitial);
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
     m_cxClient = m_rcInitial.right - m_rcInitial.left;
     CreateSizeGrip();
+}
+
+CRateLayout* CRateLayout::FromWindow(HWND hWnd)
+{
+    return hWnd ? static_cast<CRateLayout*>(GetPropA(hWnd, kEngineProperty)) : NULL;
 }
 
 void CRateLayout::CreateSizeGrip()
