@@ -58,6 +58,13 @@ bool IsPage(HWND hCtrl)
     return GetClassNameA(hCtrl, szClass, sizeof(szClass)) > 0 && lstrcmpA(szClass, "#32770") == 0;
 }
 
+// Only a sizing border lets the user drag the window's size; on any other
+// window a size grip would do nothing.
+bool IsResizable(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_THICKFRAME) != 0;
+}
+
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 {
     const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
@@ -141,8 +148,10 @@ void CRateLayout::CreateSizeGrip()
     GetClientRect(m_hWnd, &rc);
     const int cx = GetSystemMetrics(SM_CXVSCROLL);
     const int cy = GetSystemMetrics(SM_CYHSCROLL);
+    // Shown from the start only where the grip rule shows it.
+    const DWORD visible = IsGripVisible() ? WS_VISIBLE : 0;
     m_hGrip = CreateWindowExA(0, "ScrollBar", "",
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEGRIP,
+                              WS_CHILD | visible | WS_CLIPSIBLINGS | SBS_SIZEGRIP,
                               rc.right - cx, rc.bottom - cy, cx, cy,
                               m_hWnd, NULL, NULL, NULL);
     if (!m_hGrip)
@@ -238,7 +247,7 @@ BOOL CRateLayout::IsGripVisible() const
         return FALSE;
     if (m_nGripMode == SW_SHOW)
         return TRUE;
-    if (m_crBack != s_crDefaultBack)
+    if (m_crBack != s_crDefaultBack || !IsResizable(m_hWnd))
         return FALSE;
     WINDOWPLACEMENT placement;
     placement.length = sizeof(placement);

@@ -9,6 +9,7 @@
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
 #include "support/engine_fixture.h"
+#include "support/template_copy.h"
 #include "support/test_app.h"
 #include "support/window_pixels.h"
 
@@ -189,6 +190,31 @@ TEST(FrameCreate, PlainDialogHelperOnAFrameReturnsTheFramesEngine)
     RECT rcExpected = rcBefore;
     OffsetRect(&rcExpected, 30, 0);
     EXPECT_EQ(rcExpected, ChildRectIn(dlg.m_hWnd, dlg.Item(IDC_PRESS))) << "moved once, by the frame";
+    dlg.DestroyWindow();
+}
+
+// A dialog that the user cannot resize shows no size grip; its rules still
+// hold for the size changes that the program makes.
+TEST(FrameCreate, DialogWithoutSizingBorderShowsNoGrip)
+{
+    CFrameProbe dlg(NULL, NULL);
+    const TemplateCopy fixed(IDD_FRAME, kFixedFrame);
+    ASSERT_TRUE(fixed.Get());
+    ASSERT_TRUE(dlg.CreateIndirect(fixed.Get()));
+    ASSERT_FALSE(GetWindowLongA(dlg.m_hWnd, GWL_STYLE) & WS_THICKFRAME);
+    HWND hGrip = dlg.Layout().GetSizeGrip();
+    ASSERT_TRUE(hGrip);
+    EXPECT_FALSE(GetWindowLongA(hGrip, GWL_STYLE) & WS_VISIBLE) << "made hidden";
+    Show(dlg);
+    EXPECT_FALSE(IsWindowVisible(hGrip));
+    EXPECT_FALSE(dlg.Layout().IsGripVisible());
+
+    EXPECT_TRUE(dlg.SetControlRule(IDC_PRESS, "X"));
+    const RECT rcBefore = ItemRect(dlg, IDC_PRESS);
+    ResizeBy(dlg.m_hWnd, 40, 0);
+    PumpMessages();
+    EXPECT_EQ(rcBefore.left + 40, ItemRect(dlg, IDC_PRESS).left);
+    EXPECT_FALSE(IsWindowVisible(hGrip)) << "still hidden after a pass and its erase";
     dlg.DestroyWindow();
 }
 
