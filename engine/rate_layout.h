@@ -135,7 +135,7 @@ private:
     CRateLayout& operator=(const CRateLayout&);
 
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
-    void RepaintIfMirroredWidthChanged(LONG cxClient);
+    void RepaintIfMirrored() const;
     const ChildList* ListChildrenForErase();
 
     HWND m_hWnd;
@@ -155,10 +155,6 @@ private:
     ResizePass* m_pPass;
     HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
     COLORREF m_crBrush;
-    // The client width that the last pass found. A mirrored parent keeps
-    // its children at fixed distances from its right edge, so a change of
-    // width moves every one of them on the screen.
-    LONG m_cxClient;
     // Storage for the erase's listing of the children. An erase outside a
     // pass lists them afresh, and only there may the storage grow.
     ChildList m_children;

@@ -58,6 +58,11 @@ bool IsPage(HWND hCtrl)
     return GetClassNameA(hCtrl, szClass, sizeof(szClass)) > 0 && lstrcmpA(szClass, "#32770") == 0;
 }
 
+bool IsMirrored(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL) != 0;
+}
+
 // Only a sizing border lets the user drag the window's size; on any other
 // window a size grip would do nothing.
 bool IsResizable(HWND hWnd)
@@ -96,8 +101,7 @@ CRateLayout::CRateLayout()
       m_hRgnBatch(NULL),
       m_pPass(NULL),
       m_hBrushBack(NULL),
-      m_crBrush(0),
-      m_cxClient(0)
+      m_crBrush(0)
 {
     SetRectEmpty(&m_rcInitial);
 }
@@ -131,7 +135,6 @@ void CRateLayout::Attach(HWND hWnd)
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
-    m_cxClient = m_rcInitial.right - m_rcInitial.left;
     CreateSizeGrip();
 }
 
@@ -284,18 +287,20 @@ BOOL CRateLayout::Resize()
         PlaceControl(*p, dx, dy, pass);
     m_pPass = pOuterPass;
     pass.Finish();
-    RepaintIfMirroredWidthChanged(rc.right - rc.left);
+    RepaintIfMirrored();
     return TRUE;
 }
 
-// Every child of a mirrored parent moves on the screen when the parent's
-// width changes, those whose place the rules keep included, and the window
-// system keeps what they showed where it was: all of it is stale.
-void CRateLayout::RepaintIfMirroredWidthChanged(LONG cxClient)
+// A mirrored parent (WS_EX_LAYOUTRTL) is repainted whole after every pass.
+// Its children keep fixed distances from its right edge, so a change of
+// width moves each of them on the screen, and the window system leaves what
+// they showed where it was; and measured under wine, the targeted strips and
+// erases leave stale pixels after changes of height too, and the frame
+// refresh darkens the rounded corners of group boxes. A whole repaint leaves
+// nothing for the refresh to do (see RefreshFrames).
+void CRateLayout::RepaintIfMirrored() const
 {
-    const bool bChanged = cxClient != m_cxClient;
-    m_cxClient = cxClient;
-    if (bChanged && (static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL))
+    if (IsMirrored(m_hWnd))
         RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
