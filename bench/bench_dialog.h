@@ -10,7 +10,7 @@
 
 #include "bench/resize_strategies.h"
 #include "dialog/rate_layout_dlg.h"
-#include "support/memory_dialog_template.h"
+#include "kit/memory_dialog_template.h"
 
 class BenchDialog : public CRateLayoutDlg {
 public:

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "bench/pixel_view.h"
-#include "support/window_pixels.h"
+#include "kit/window_pixels.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "support/window_pixels.h"
+#include "kit/window_pixels.h"
 
 class PixelView {
 public:

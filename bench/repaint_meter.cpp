@@ -4,7 +4,7 @@
 #include "bench/window_call_counter.h"
 #include "engine/control_traits.h"
 #include "engine/rate_layout.h"
-#include "support/window_pixels.h"
+#include "kit/window_pixels.h"
 
 namespace {
 

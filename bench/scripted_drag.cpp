@@ -4,7 +4,8 @@
 
 #include "bench/pixel_view.h"
 #include "bench/window_call_counter.h"
-#include "support/window_pixels.h"
+#include "kit/message_pump.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -145,12 +146,8 @@ StepSample ScriptedDrag::Settle()
 {
     m_meter.BeginStep(ClientSize());
     const DWORD until = GetTickCount() + 50;
-    MSG msg;
     while (static_cast<LONG>(until - GetTickCount()) > 0) {
-        while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        PumpMessages();
         Sleep(1);
     }
     UpdateWindow(m_hDlg);

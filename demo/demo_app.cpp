@@ -11,13 +11,13 @@ static const char kRegistryKey[] =
 
 static COLORREF s_crDefaultBack;
 
-AFX_STARTUP(AFX_STARTUP_APP_MODULE) static void CaptureDefaultBack()
+AFX_STARTUP(DEMO_APP_STARTUP_STEP) static void CaptureDefaultBack()
 {
     s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
-    AfxNoteStartup(AFX_STARTUP_APP_MODULE);
+    AfxNoteStartup(DEMO_APP_STARTUP_STEP);
 }
 
-CDemoApp theApp AFX_STARTUP_OBJECT(AFX_STARTUP_APP_OBJECT);
+CDemoApp theApp AFX_STARTUP_OBJECT(DEMO_APP_OBJECT_STARTUP_STEP);
 
 BEGIN_MESSAGE_MAP(CDemoApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
@@ -25,7 +25,7 @@ END_MESSAGE_MAP()
 
 CDemoApp::CDemoApp()
 {
-    AfxNoteStartup(AFX_STARTUP_APP_OBJECT);
+    AfxNoteStartup(DEMO_APP_OBJECT_STARTUP_STEP);
 }
 
 CDemoApp::~CDemoApp()

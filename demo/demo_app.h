@@ -5,6 +5,10 @@
 
 #include "platform/framework.h"
 
+// The start-up steps (platform/startup.h): the module's constants, then the
+// application object.
+enum { DEMO_APP_STARTUP_STEP = 1001, DEMO_APP_OBJECT_STARTUP_STEP = 1002 };
+
 class CDemoApp : public CWinApp {
 public:
     CDemoApp();

@@ -13,10 +13,10 @@ static const char kSection[] = "Placement";
 // the colour that the colour button treats as "the default".
 static COLORREF s_crDefaultBack;
 
-AFX_STARTUP(AFX_STARTUP_DEMO_DIALOG) static void CaptureDefaultBack()
+AFX_STARTUP(DEMO_DLG_STARTUP_STEP) static void CaptureDefaultBack()
 {
     s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
-    AfxNoteStartup(AFX_STARTUP_DEMO_DIALOG);
+    AfxNoteStartup(DEMO_DLG_STARTUP_STEP);
 }
 
 static const COLORREF kDarkRed = RGB(128, 0, 0);

@@ -7,6 +7,9 @@
 
 #include "dialog/rate_layout_dlg.h"
 
+// The start-up step of the dialog module's constants (platform/startup.h).
+enum { DEMO_DLG_STARTUP_STEP = 1003 };
+
 class CDemoDlg : public CRateLayoutDlg {
 public:
     explicit CDemoDlg(CWnd* pParent = NULL);

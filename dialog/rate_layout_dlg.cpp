@@ -8,10 +8,10 @@
 // compares only with its own.
 [[maybe_unused]] static COLORREF s_crDefaultBack;
 
-AFX_STARTUP(AFX_STARTUP_DIALOG_FRAME) static void CaptureDefaultBack()
+AFX_STARTUP(RATE_LAYOUT_DLG_STARTUP_STEP) static void CaptureDefaultBack()
 {
     s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
-    AfxNoteStartup(AFX_STARTUP_DIALOG_FRAME);
+    AfxNoteStartup(RATE_LAYOUT_DLG_STARTUP_STEP);
 }
 
 CRateLayoutDlg::CRateLayoutDlg(UINT nIDTemplate, CWnd* pParentWnd, LPCSTR pszSection,

@@ -9,6 +9,9 @@
 #include "dialog/layout_route.h"
 #include "engine/rate_layout.h"
 
+// The start-up step of the frame's constants (platform/startup.h).
+enum { RATE_LAYOUT_DLG_STARTUP_STEP = 1004 };
+
 class CRateLayoutDlg : public CDialog {
 public:
     // Section and entry name the placement value; they are kept by pointer

@@ -12,6 +12,9 @@
 class InvalidationBatch;
 class ResizePass;
 
+// The start-up step of the engine's constants (platform/startup.h).
+enum { RATE_LAYOUT_STARTUP_STEP = 1005 };
+
 // Shares of the change of the parent's client width (left, right) and
 // height (top, bottom) added to each edge of a control's recorded rectangle.
 struct RateSet {

@@ -11,10 +11,10 @@
 // the reference of the automatic grip rule.
 static COLORREF s_crDefaultBack;
 
-AFX_STARTUP(AFX_STARTUP_ENGINE) static void CaptureDefaultBack()
+AFX_STARTUP(RATE_LAYOUT_STARTUP_STEP) static void CaptureDefaultBack()
 {
     s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
-    AfxNoteStartup(AFX_STARTUP_ENGINE);
+    AfxNoteStartup(RATE_LAYOUT_STARTUP_STEP);
 }
 
 namespace {

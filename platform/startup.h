@@ -1,21 +1,15 @@
 // Start-up of the modules' own constants.
 //
 // Each module that captures something from the system at start-up does it in
-// a function marked AFX_STARTUP(step). GCC runs such functions, and objects
-// marked AFX_STARTUP_OBJECT(step), lowest step first, after the runtime's own
-// start-up and before any unmarked global, whatever the link order; the
-// framework itself has no global that needs running code. Each step notes
-// itself, so that the order can be checked.
+// a function marked AFX_STARTUP(step), where step is a number that the
+// module defines in its own header (above 100: lower ones are the runtime's).
+// GCC runs such functions, and objects marked AFX_STARTUP_OBJECT(step),
+// lowest step first, after the runtime's own start-up and before any
+// unmarked global, whatever the link order; the framework itself has no
+// global that needs running code. Each step notes itself, so that the order
+// can be checked.
 #ifndef TENSILO_PLATFORM_STARTUP_H
 #define TENSILO_PLATFORM_STARTUP_H
-
-enum AfxStartupStep {
-    AFX_STARTUP_APP_MODULE = 1001,      // the application module's constants
-    AFX_STARTUP_APP_OBJECT,             // the application object
-    AFX_STARTUP_DEMO_DIALOG,            // the demo dialog module's constants
-    AFX_STARTUP_DIALOG_FRAME,           // the resizable dialog frame's
-    AFX_STARTUP_ENGINE                  // the layout engine's
-};
 
 #define AFX_STARTUP(step) __attribute__((constructor(step)))
 #define AFX_STARTUP_OBJECT(step) __attribute__((init_priority(step)))
@@ -24,7 +18,7 @@ enum { AFX_MAX_STARTUP_NOTES = 16 };
 
 struct AfxStartupNotes {
     int nCount;
-    AfxStartupStep steps[AFX_MAX_STARTUP_NOTES];
+    int steps[AFX_MAX_STARTUP_NOTES];
 };
 
 // Zero-initialised before any code runs, so usable from the first step on.
@@ -34,7 +28,7 @@ inline AfxStartupNotes& AfxGetStartupNotes()
     return notes;
 }
 
-inline void AfxNoteStartup(AfxStartupStep step)
+inline void AfxNoteStartup(int step)
 {
     AfxStartupNotes& notes = AfxGetStartupNotes();
     if (notes.nCount < AFX_MAX_STARTUP_NOTES)

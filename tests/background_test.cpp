@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/gdi_object_count.h"
-#include "support/window_pixels.h"
+#include "kit/engine_fixture.h"
+#include "kit/gdi_object_count.h"
+#include "kit/window_pixels.h"
 
 #include <vector>
 

@@ -14,9 +14,9 @@
 
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
-#include "support/engine_fixture.h"
-#include "support/real_dialogs.h"
-#include "support/window_pixels.h"
+#include "kit/engine_fixture.h"
+#include "kit/real_dialogs.h"
+#include "kit/window_pixels.h"
 
 namespace {
 

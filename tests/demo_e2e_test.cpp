@@ -6,14 +6,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "demo/remote/tensilo_remote.h"
 #include "demo/resource.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
+#include "kit/placement.h"
+#include "kit/stored_value.h"
 
 namespace remote = tensilo_remote;
 
@@ -37,24 +38,9 @@ std::wstring PlacementKey()
     return remote::ProfileKeyPath(kAppName) + L"\\Placement";
 }
 
-struct StoredValue {
-    DWORD type;
-    std::vector<BYTE> data;
-};
-
 bool ReadStored(const wchar_t* pszEntry, StoredValue* pValue)
 {
-    HKEY hKey;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, PlacementKey().c_str(), 0, KEY_READ, &hKey))
-        return false;
-    BYTE data[256];
-    DWORD size = sizeof data;
-    LONG rc = ::RegQueryValueExW(hKey, pszEntry, NULL, &pValue->type, data, &size);
-    ::RegCloseKey(hKey);
-    if (rc != ERROR_SUCCESS)
-        return false;
-    pValue->data.assign(data, data + size);
-    return true;
+    return ReadStoredValue(PlacementKey(), pszEntry, pValue);
 }
 
 DWORD StoredInt(const wchar_t* pszEntry)
@@ -86,8 +72,8 @@ RECT StoredPlacementRect(const wchar_t* pszEntry)
 {
     StoredValue value = {};
     WINDOWPLACEMENT wp = {};
-    if (ReadStored(pszEntry, &value) && value.data.size() == sizeof wp)
-        memcpy(&wp, value.data.data(), sizeof wp);
+    if (ReadStored(pszEntry, &value))
+        PlacementFromBytes(value.data, &wp);
     return wp.rcNormalPosition;
 }
 
@@ -113,11 +99,6 @@ bool GripVisibleBecomes(HWND hGrip, bool bVisible)
         ::Sleep(20);
     }
     return true;
-}
-
-RECT Offset(const RECT& rc, int dl, int dr, int dt, int db)
-{
-    return MakeRect(rc.left + dl, rc.top + dt, rc.right + dr, rc.bottom + db);
 }
 
 class DemoE2ETest : public testing::Test {

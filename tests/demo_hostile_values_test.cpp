@@ -14,8 +14,10 @@
 
 #include "demo/remote/tensilo_remote.h"
 #include "demo/resource.h"
-#include "support/engine_fixture.h"
-#include "support/process_memory.h"
+#include "kit/engine_fixture.h"
+#include "kit/placement.h"
+#include "kit/process_memory.h"
+#include "kit/stored_value.h"
 
 namespace remote = tensilo_remote;
 
@@ -49,24 +51,9 @@ HKEY OpenVolatileSection()
     return hKey;
 }
 
-struct StoredValue {
-    DWORD type;
-    std::vector<BYTE> data;
-};
-
 bool ReadStored(const wchar_t* pszEntry, StoredValue* pValue)
 {
-    HKEY hKey;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, PlacementKey().c_str(), 0, KEY_READ, &hKey))
-        return false;
-    DWORD size = 0;
-    LONG rc = RegQueryValueExW(hKey, pszEntry, NULL, &pValue->type, NULL, &size);
-    if (rc == ERROR_SUCCESS && size <= 4096) {
-        pValue->data.resize(size);
-        rc = RegQueryValueExW(hKey, pszEntry, NULL, &pValue->type, pValue->data.data(), &size);
-    }
-    RegCloseKey(hKey);
-    return rc == ERROR_SUCCESS && size <= 4096;
+    return ReadStoredValue(PlacementKey(), pszEntry, pValue);
 }
 
 // What closing must leave: two placement records and two integers.
@@ -76,9 +63,8 @@ void ExpectSoundStoredValues()
         StoredValue value = {};
         ASSERT_TRUE(ReadStored(pszEntry, &value)) << pszEntry;
         EXPECT_EQ(static_cast<DWORD>(REG_BINARY), value.type) << pszEntry;
-        ASSERT_EQ(sizeof(WINDOWPLACEMENT), value.data.size()) << pszEntry;
         WINDOWPLACEMENT wp;
-        memcpy(&wp, value.data.data(), sizeof wp);
+        ASSERT_TRUE(PlacementFromBytes(value.data, &wp)) << pszEntry << ": " << value.data.size();
         EXPECT_EQ(sizeof wp, wp.length) << pszEntry;
         EXPECT_LT(wp.rcNormalPosition.left, wp.rcNormalPosition.right) << pszEntry;
         EXPECT_LT(wp.rcNormalPosition.top, wp.rcNormalPosition.bottom) << pszEntry;

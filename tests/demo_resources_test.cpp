@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "demo/remote/tensilo_remote.h"
 #include "demo/resource.h"
-#include "support/exe_file.h"
+#include "kit/exe_file.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class DemoResourcesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_hModule = ::LoadLibraryExA(WindowsPath(TENSILO_EXE).c_str(), NULL,
+        m_hModule = ::LoadLibraryExA(tensilo_remote::WindowsPath(TENSILO_EXE).c_str(), NULL,
                                      LOAD_LIBRARY_AS_DATAFILE);
         ASSERT_NE(nullptr, m_hModule);
     }

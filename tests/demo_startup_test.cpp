@@ -1,11 +1,12 @@
 // The modules' start-up constants and the application object come up in
 // their fixed order whatever the link order: this program links the
-// application's objects after the test support, unlike Tensilo.exe.
+// application's objects after the test kit, unlike Tensilo.exe.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "demo/demo_app.h"
+#include "demo/demo_dlg.h"
 #include "platform/startup.h"
 
 namespace {
@@ -15,8 +16,8 @@ TEST(DemoStartupTest, ModulesStartInTheirOrderBeforeMain)
     const AfxStartupNotes& notes = AfxGetStartupNotes();
     std::vector<int> steps(notes.steps, notes.steps + notes.nCount);
     std::vector<int> expected = {
-        AFX_STARTUP_APP_MODULE, AFX_STARTUP_APP_OBJECT, AFX_STARTUP_DEMO_DIALOG,
-        AFX_STARTUP_DIALOG_FRAME, AFX_STARTUP_ENGINE,
+        DEMO_APP_STARTUP_STEP, DEMO_APP_OBJECT_STARTUP_STEP, DEMO_DLG_STARTUP_STEP,
+        RATE_LAYOUT_DLG_STARTUP_STEP, RATE_LAYOUT_STARTUP_STEP,
     };
     EXPECT_EQ(expected, steps);
 }

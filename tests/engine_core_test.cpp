@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
-#include "support/counting_heap.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
+#include "runner/counting_heap.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "demo/remote/tensilo_remote.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 namespace remote = tensilo_remote;
 
@@ -68,11 +68,6 @@ SIZE WindowSize(HWND hWnd)
     RECT rc;
     GetWindowRect(hWnd, &rc);
     return { rc.right - rc.left, rc.bottom - rc.top };
-}
-
-RECT Offset(RECT rc, int dxLeft, int dxRight, int dyTop, int dyBottom)
-{
-    return { rc.left + dxLeft, rc.top + dyTop, rc.right + dxRight, rc.bottom + dyBottom };
 }
 
 // The program's dialog, once it shows; else why there is none.

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/message_box_watcher.h"
+#include "kit/engine_fixture.h"
+#include "kit/message_box_watcher.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST_F(ExpressionFuzz, EveryParseReturnsSoundlyAndAgreesWithItsRespelling)
             EXPECT_EQ(first.warnings.size(), again.warnings.size());
 
         // The rule operation anchors the control with exactly those rates.
-        m_engine.SetControlRule(GetDlgCtrlID(hCtrl), text.c_str(), 0);
+        m_engine.SetControlRule(GetDlgCtrlID(hCtrl), text.c_str());
         const ControlAnchor* pAnchor = m_engine.FindAnchor(hCtrl);
         ASSERT_TRUE(pAnchor != NULL);
         EXPECT_TRUE(SameBits(first.rates, pAnchor->rates));
@@ -269,8 +269,8 @@ TEST_F(ExpressionFuzz, GeneratedRulesDriveResizePasses)
     const std::vector<std::string> texts = GeneratedTexts();
     for (size_t n = 0; n < texts.size(); n += 3) {
         SCOPED_TRACE(testing::Message() << "text " << n << ": " << texts[n].substr(0, 60));
-        m_engine.SetControlRule(301, texts[n].c_str(), 0);
-        m_engine.SetRangeRule(304, 302, texts[(n + 1) % texts.size()].c_str(), 0);
+        m_engine.SetControlRule(301, texts[n].c_str());
+        m_engine.SetRangeRule(304, 302, texts[(n + 1) % texts.size()].c_str());
         m_engine.DistributeRange(302, 304, shares(random), shares(random), n % 2 == 0,
                                  texts[(n + 2) % texts.size()].c_str());
         m_parent.SetClientSize(sizes(random), sizes(random));

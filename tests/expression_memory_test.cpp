@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/rate_layout.h"
-#include "support/counting_heap.h"
-#include "support/rate_values.h"
+#include "kit/rate_values.h"
+#include "runner/counting_heap.h"
 
 namespace {
 

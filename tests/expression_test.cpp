@@ -10,16 +10,11 @@
 
 #include "engine/expression_terms.h"
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/message_box_watcher.h"
-#include "support/rate_values.h"
+#include "kit/engine_fixture.h"
+#include "kit/message_box_watcher.h"
+#include "kit/rate_values.h"
 
 namespace {
-
-std::string Warning(const std::string& keyword)
-{
-    return "'" + keyword + "' is not a predefined keyword.";
-}
 
 std::string Printable(const char* psz)
 {
@@ -355,7 +350,7 @@ TEST_F(ExpressionOnWindow, TableOfExpressions)
         EXPECT_EQ(c.rates, Parse(c.expr, &result)) << Printable(c.expr);
         EXPECT_EQ(c.result, result) << Printable(c.expr);
         const std::vector<std::string> expected =
-            c.warnedKeyword ? std::vector<std::string>{ Warning(c.warnedKeyword) }
+            c.warnedKeyword ? std::vector<std::string>{ UnknownKeywordWarning(c.warnedKeyword) }
                             : std::vector<std::string>{};
         EXPECT_EQ(expected, m_watcher.Texts()) << Printable(c.expr);
     }
@@ -368,7 +363,7 @@ TEST_F(ExpressionOnWindow, WarningIsAnOkOnlyBoxWithTheWarningIcon)
     EXPECT_FALSE(result);
     ASSERT_EQ(1, m_watcher.Count());
     const ObservedMessageBox& box = m_watcher.Boxes()[0];
-    EXPECT_EQ(Warning("YX"), box.text);
+    EXPECT_EQ(UnknownKeywordWarning("YX"), box.text);
     EXPECT_EQ(LoadIconA(NULL, IDI_WARNING), box.hIcon);
     EXPECT_TRUE(box.bHasOk);
     EXPECT_FALSE(box.bHasCancel);
@@ -380,7 +375,7 @@ TEST_F(ExpressionOnWindow, ParseStopsAtTheFirstBadTermWithOneBox)
     BOOL result = TRUE;
     EXPECT_EQ((Rates{ { 0, 1, U, U } }), Parse("SX+Q+W+Y", &result));
     EXPECT_FALSE(result);
-    EXPECT_EQ(std::vector<std::string>{ Warning("Q") }, m_watcher.Texts());
+    EXPECT_EQ(std::vector<std::string>{ UnknownKeywordWarning("Q") }, m_watcher.Texts());
 }
 
 TEST_F(ExpressionOnWindow, ScalingUsesTheCurrentRectangleUntilAnchored)

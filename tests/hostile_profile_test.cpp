@@ -5,10 +5,11 @@
 
 #include "dialog/placement_record.h"
 #include "dialog/rate_layout_dlg.h"
-#include "support/engine_fixture.h"
-#include "support/memory_dialog_template.h"
-#include "support/process_memory.h"
-#include "support/test_app.h"
+#include "kit/engine_fixture.h"
+#include "kit/memory_dialog_template.h"
+#include "kit/placement.h"
+#include "kit/process_memory.h"
+#include "runner/test_app.h"
 
 #include <string.h>
 
@@ -64,19 +65,7 @@ private:
 
 WINDOWPLACEMENT MaximizedRecord()
 {
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    wp.showCmd = SW_SHOWMAXIMIZED;
-    wp.rcNormalPosition = kStoredRect;
-    return wp;
-}
-
-WINDOWPLACEMENT PlacementOf(HWND hWnd)
-{
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    GetWindowPlacement(hWnd, &wp);
-    return wp;
+    return PlacementRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
 }
 
 // A resizable frame on an empty, visible template: it restores its

@@ -7,7 +7,7 @@
 
 #include "engine/layout_geometry.h"
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "dialog/rate_layout_dlg.h"
-#include "support/engine_fixture.h"
-#include "support/real_dialogs.h"
-#include "support/template_copy.h"
+#include "kit/engine_fixture.h"
+#include "kit/real_dialogs.h"
+#include "kit/template_copy.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "dialog/plain_dialog_layout.h"
 #include "engine/control_traits.h"
-#include "support/engine_fixture.h"
-#include "support/gdi_object_count.h"
-#include "support/real_dialogs.h"
-#include "support/window_pixels.h"
+#include "kit/engine_fixture.h"
+#include "kit/gdi_object_count.h"
+#include "kit/real_dialogs.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -82,22 +82,12 @@ void RunPlainDialog(PlainRun& run)
     ASSERT_TRUE(run.pLayout) << "AttachRateLayout refused the dialog";
 }
 
-// Every queued message, paints and timers included.
-void PumpAll()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 void PumpFor(DWORD ms)
 {
     const DWORD start = GetTickCount();
     do {
         Sleep(5);
-        PumpAll();
+        PumpMessages();
     } while (GetTickCount() - start < ms);
 }
 
@@ -106,14 +96,6 @@ RECT ItemRect(HWND hDlg, int nID)
     RECT rc = {};
     CRateLayout::GetChildRect(hDlg, GetDlgItem(hDlg, nID), &rc);
     return rc;
-}
-
-SIZE ClientSize(HWND hDlg)
-{
-    RECT rc;
-    GetClientRect(hDlg, &rc);
-    SIZE size = { rc.right, rc.bottom };
-    return size;
 }
 
 void GrowWindowBy(HWND hDlg, int dx, int dy)
@@ -369,7 +351,7 @@ TEST_P(PlainDialogEndToEnd, DraggedFrameIsLaidOutAndLeftClean)
                 const int dx = (home.cx + leg.cx - now.cx) / (8 - i);
                 const int dy = (home.cy + leg.cy - now.cy) / (8 - i);
                 GrowWindowBy(hDlg, dx, dy);
-                PumpAll();
+                PumpMessages();
             }
             const SIZE size = ClientSize(hDlg);
             ASSERT_EQ(home.cx + leg.cx, size.cx);

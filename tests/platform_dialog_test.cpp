@@ -1,8 +1,9 @@
 // Message routing and dialog life cycles of the framework, on real windows.
 #include <gtest/gtest.h>
 
+#include "kit/message_pump.h"
 #include "platform/framework.h"
-#include "support/test_app.h"
+#include "runner/test_app.h"
 
 #include <string>
 #include <vector>
@@ -10,15 +11,6 @@
 namespace {
 
 const UINT IDD_PROBE = 100;
-
-void PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-}
 
 class CProbeDlg : public CDialog {
 public:

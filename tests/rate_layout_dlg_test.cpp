@@ -8,10 +8,11 @@
 #include "dialog/placement_record.h"
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
-#include "support/engine_fixture.h"
-#include "support/template_copy.h"
-#include "support/test_app.h"
-#include "support/window_pixels.h"
+#include "kit/engine_fixture.h"
+#include "kit/placement.h"
+#include "kit/template_copy.h"
+#include "kit/window_pixels.h"
+#include "runner/test_app.h"
 
 #include <climits>
 #include <string.h>
@@ -74,16 +75,6 @@ private:
     std::string m_name;
 };
 
-WINDOWPLACEMENT MakeRecord(UINT showCmd, UINT flags, const RECT& rcNormal)
-{
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof(wp);
-    wp.flags = flags;
-    wp.showCmd = showCmd;
-    wp.rcNormalPosition = rcNormal;
-    return wp;
-}
-
 void Store(const ScopedSection& section, const void* pData, UINT nBytes)
 {
     ASSERT_TRUE(TestApp().WriteProfileBinary(section.Name(), kEntry,
@@ -94,14 +85,6 @@ void Store(const ScopedSection& section, const void* pData, UINT nBytes)
 void Store(const ScopedSection& section, const WINDOWPLACEMENT& wp)
 {
     Store(section, &wp, sizeof(wp));
-}
-
-WINDOWPLACEMENT PlacementOf(HWND hWnd)
-{
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof(wp);
-    GetWindowPlacement(hWnd, &wp);
-    return wp;
 }
 
 // Creates the dialog hidden, so that a test can look before the first show.
@@ -237,7 +220,7 @@ TEST_P(FrameRestoreTest, RestoresTheNormalRectangleInASoundState)
 {
     const RestoreCase& c = GetParam();
     ScopedSection section;
-    Store(section, MakeRecord(c.showCmd, c.flags, kStoredRect));
+    Store(section, PlacementRecord(c.showCmd, c.flags, kStoredRect));
     CFrameProbe dlg(section.Name(), kEntry);
     CreateHidden(dlg);
     Show(dlg);
@@ -282,7 +265,7 @@ std::vector<BYTE> RecordBytes(const WINDOWPLACEMENT& wp, size_t nBytes)
 
 WINDOWPLACEMENT MaximizedRecordWithLength(UINT length)
 {
-    WINDOWPLACEMENT wp = MakeRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
+    WINDOWPLACEMENT wp = PlacementRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
     wp.length = length;
     return wp;
 }
@@ -306,7 +289,7 @@ TEST_P(FrameIgnoredValueTest, RestoresNothing)
     dlg.DestroyWindow();
 }
 
-const WINDOWPLACEMENT kMaximized = MakeRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
+const WINDOWPLACEMENT kMaximized = PlacementRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
 
 INSTANTIATE_TEST_SUITE_P(Values, FrameIgnoredValueTest, testing::Values(
     BadValue{ "NoValue", {} },
@@ -318,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Values, FrameIgnoredValueTest, testing::Values(
     BadValue{ "LengthFieldTooSmall", RecordBytes(MaximizedRecordWithLength(40), 44) },
     BadValue{ "LengthFieldTooLarge", RecordBytes(MaximizedRecordWithLength(48), 44) },
     BadValue{ "NormalRectInverted",
-              RecordBytes(MakeRecord(SW_SHOWMAXIMIZED, 0, MakeRect(400, 300, 100, 100)), 44) },
+              RecordBytes(PlacementRecord(SW_SHOWMAXIMIZED, 0, MakeRect(400, 300, 100, 100)), 44) },
     BadValue{ "NormalRectEmpty",
-              RecordBytes(MakeRecord(SW_SHOWMAXIMIZED, 0, MakeRect(100, 100, 100, 300)), 44) }));
+              RecordBytes(PlacementRecord(SW_SHOWMAXIMIZED, 0, MakeRect(100, 100, 100, 300)), 44) }));
 
 struct OffScreenCase {
     const char* pszName;
@@ -338,7 +321,7 @@ TEST_P(FrameOffScreenTest, DialogEndsUpOnAMonitor)
     const RECT& rcStored = GetParam().rcNormal;
     ASSERT_FALSE(MonitorFromRect(&rcStored, MONITOR_DEFAULTTONULL));
     ScopedSection section;
-    Store(section, MakeRecord(SW_SHOWNORMAL, 0, rcStored));
+    Store(section, PlacementRecord(SW_SHOWNORMAL, 0, rcStored));
     CFrameProbe dlg(section.Name(), kEntry);
     CreateHidden(dlg);
     Show(dlg);
@@ -359,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Records, FrameOffScreenTest, testing::Values(
 TEST(FrameRestore, HidingAndShowingAgainRestoresNothing)
 {
     ScopedSection section;
-    Store(section, MakeRecord(SW_SHOWNORMAL, 0, kStoredRect));
+    Store(section, PlacementRecord(SW_SHOWNORMAL, 0, kStoredRect));
     CFrameProbe dlg(section.Name(), kEntry);
     CreateHidden(dlg);
     Show(dlg);
@@ -368,7 +351,7 @@ TEST(FrameRestore, HidingAndShowingAgainRestoresNothing)
     SetWindowPos(dlg.m_hWnd, NULL, 30, 40, 350, 260, SWP_NOZORDER | SWP_NOACTIVATE);
     const RECT rcMoved = PlacementOf(dlg.m_hWnd).rcNormalPosition;
     ShowWindow(dlg.m_hWnd, SW_HIDE);
-    Store(section, MakeRecord(SW_SHOWMAXIMIZED, 0, MakeRect(100, 100, 300, 300)));
+    Store(section, PlacementRecord(SW_SHOWMAXIMIZED, 0, MakeRect(100, 100, 300, 300)));
     Show(dlg);
 
     const WINDOWPLACEMENT wp = PlacementOf(dlg.m_hWnd);
@@ -484,7 +467,7 @@ TEST(FrameProfile, ModalFirstRunOpensAtTemplateSizeAndStoresOnClose)
     CFrameProbe dlg(IDD_FRAME, section.Name(), kEntry);
     dlg.bCancelAtInit = true;
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
-    WINDOWPLACEMENT expected = MakeRecord(SW_SHOWNORMAL, 0, rcTemplate);
+    WINDOWPLACEMENT expected = PlacementRecord(SW_SHOWNORMAL, 0, rcTemplate);
     ExpectStoredPlacement(section, expected);
 }
 
@@ -551,7 +534,7 @@ TEST_P(FrameEraseTest, OnlyTheFirstEraseAfterAMaximizedRestoreIsSkipped)
 {
     const EraseCase& c = GetParam();
     ScopedSection section;
-    Store(section, MakeRecord(c.showCmd, c.flags, kStoredRect));
+    Store(section, PlacementRecord(c.showCmd, c.flags, kStoredRect));
     CFrameProbe dlg(section.Name(), kEntry);
     CreateHidden(dlg);
     EraseObserver observer(dlg.m_hWnd);
@@ -839,7 +822,7 @@ TEST(FrameRules, ForwardersStoreWhatTheEngineStoresForRuleText)
     CreateHidden(direct);
 
     viaFrame.SetControlRule(IDC_PRESS, "X");
-    direct.Layout().SetControlRule(IDC_PRESS, "X", 0);
+    direct.Layout().SetControlRule(IDC_PRESS, "X");
     const ControlAnchor* pPress = viaFrame.Layout().FindAnchor(viaFrame.Item(IDC_PRESS));
     ASSERT_TRUE(pPress);
     EXPECT_EQ(1.0, pPress->rates.rateLeft);
@@ -847,7 +830,7 @@ TEST(FrameRules, ForwardersStoreWhatTheEngineStoresForRuleText)
     EXPECT_EQ(0.0, pPress->rates.rateTop);
 
     viaFrame.SetRangeRule(IDC_GROUP, IDC_FRAME, "SY");
-    direct.Layout().SetRangeRule(IDC_GROUP, IDC_FRAME, "SY", 0);
+    direct.Layout().SetRangeRule(IDC_GROUP, IDC_FRAME, "SY");
     viaFrame.DistributeRange(IDC_HIDDEN_GROUP, IDC_LIST, 0.75, 0.25, 1, "Y");
     direct.Layout().DistributeRange(IDC_HIDDEN_GROUP, IDC_LIST, 0.75, 0.25, 1, "Y");
     EXPECT_TRUE(SameRates(RatesOf(direct), RatesOf(viaFrame)));
@@ -1067,7 +1050,7 @@ TEST_P(MinTrackRestoreTest, StoredPlacementIsGrownToTheMinimum)
     const RECT rcSmall = MakeRect(70, 60, 70 + 120, 60 + 90);
     ASSERT_LT(120, sizeTemplate.cx - 60);
     ScopedSection section;
-    Store(section, MakeRecord(c.showCmd, 0, rcSmall));
+    Store(section, PlacementRecord(c.showCmd, 0, rcSmall));
     CFrameProbe dlg(section.Name(), kEntry);
     ApplyMinimum(dlg, c.mode, sizeTemplate);
     CreateHidden(dlg);

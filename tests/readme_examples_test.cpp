@@ -11,21 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "demo/remote/tensilo_remote.h"
+
 namespace {
 
-std::string WindowsPath(const std::string& relative)
+std::string SourcePath(const std::string& relative)
 {
-    std::string path = std::string("Z:") + TENSILO_SOURCE_DIR + "/" + relative;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
+    return tensilo_remote::WindowsPath(std::string(TENSILO_SOURCE_DIR) + "/" + relative);
 }
 
 // The text with line ends as LF, or empty when the file cannot be read.
 std::string ReadText(const std::string& relative, bool* pRead = NULL)
 {
-    std::ifstream in(WindowsPath(relative).c_str(), std::ios::binary);
+    std::ifstream in(SourcePath(relative).c_str(), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (pRead)
@@ -75,7 +73,7 @@ std::vector<std::string> Entries(const std::string& relativeDir, bool bDirectori
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAA fd;
-    HANDLE hFind = FindFirstFileA((WindowsPath(relativeDir) + "\\*").c_str(), &fd);
+    HANDLE hFind = FindFirstFileA((SourcePath(relativeDir) + "\\*").c_str(), &fd);
     if (hFind == INVALID_HANDLE_VALUE)
         return names;
     do {

@@ -9,9 +9,9 @@
 
 #include "engine/distribution.h"
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
-#include "support/message_box_watcher.h"
-#include "support/rate_values.h"
+#include "kit/engine_fixture.h"
+#include "kit/message_box_watcher.h"
+#include "kit/rate_values.h"
 
 namespace {
 
@@ -21,11 +21,6 @@ void ExpectRates(const Rates& expected, const Rates& actual)
 {
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_DOUBLE_EQ(expected[i], actual[i]) << "rate " << i;
-}
-
-std::string Warning(const std::string& keyword)
-{
-    return "'" + keyword + "' is not a predefined keyword.";
 }
 
 // ---- Distribution arithmetic ------------------------------------------
@@ -216,7 +211,7 @@ TEST(RangeRules, RangesInAndAgainstZOrder)
         MessageBoxWatcher boxes;
         RuleWindows w;
         EXPECT_EQ(static_cast<int>(c.ids.size()), w.Engine().CountRange(c.first, c.last));
-        w.Engine().SetRangeRule(c.first, c.last, "X", 0);
+        w.Engine().SetRangeRule(c.first, c.last, "X");
         EXPECT_EQ(c.ids, w.AnchoredIds());
         for (int nID : c.ids)
             EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), w.RatesOf(nID)) << nID;
@@ -245,7 +240,7 @@ TEST_F(Rules, NormalizeRangeOrdersTheEndsAndReplacesZero)
 TEST_F(Rules, RateSetRuleIsCopiedToTheRangeOnly)
 {
     const RateSet rates = { 0.125, -2.5, 3.0, 0.75 };
-    m_w.Engine().SetRangeRule(105, 103, &rates, 1);
+    m_w.Engine().SetRangeRule(105, 103, rates);
     EXPECT_EQ((std::vector<int>{ 103, 104, 105 }), m_w.AnchoredIds());
     for (int nID : { 103, 104, 105 })
         EXPECT_EQ(AsArray(rates), m_w.RatesOf(nID)) << nID;
@@ -279,7 +274,7 @@ TEST_F(Rules, IdZeroWithRateSetGivesEveryChildButTheGripTheRates)
     const RECT rcGrip = pGrip->rcInitial;
 
     const RateSet rates = { 0.5, 0.5, 0.25, 0.25 };
-    m_w.Engine().SetControlRule(0, &rates, 1);
+    m_w.Engine().SetControlRule(0, rates);
 
     EXPECT_EQ(kAllIds, m_w.AnchoredIds());
     for (int nID : kAllIds)
@@ -292,7 +287,7 @@ TEST_F(Rules, IdZeroWithRateSetGivesEveryChildButTheGripTheRates)
 
 TEST_F(Rules, IdZeroWithTextParsesForEachChild)
 {
-    m_w.Engine().SetControlRule(0, "R", 0);
+    m_w.Engine().SetControlRule(0, "R");
     EXPECT_EQ(kAllIds, m_w.AnchoredIds());
     for (int nID : kAllIds) {
         const RECT rc = m_w.Window().ChildRect(m_w.Child(nID));
@@ -305,8 +300,8 @@ TEST_F(Rules, IdZeroWithTextParsesForEachChild)
 
 TEST_F(Rules, WarningOncePerControlForIdZeroAndEachStillAnchored)
 {
-    m_w.Engine().SetControlRule(0, "X+%s+Y", 0);
-    EXPECT_EQ(std::vector<std::string>(kAllIds.size(), Warning("%S")), m_boxes.Texts());
+    m_w.Engine().SetControlRule(0, "X+%s+Y");
+    EXPECT_EQ(std::vector<std::string>(kAllIds.size(), UnknownKeywordWarning("%S")), m_boxes.Texts());
     EXPECT_EQ(kAllIds, m_w.AnchoredIds());
     for (int nID : kAllIds)
         EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(nID)) << nID;
@@ -314,15 +309,15 @@ TEST_F(Rules, WarningOncePerControlForIdZeroAndEachStillAnchored)
 
 TEST_F(Rules, WarningOncePerControlOfARange)
 {
-    m_w.Engine().SetRangeRule(104, 102, "SY+XX", 0);
-    EXPECT_EQ(std::vector<std::string>(3, Warning("XX")), m_boxes.Texts());
+    m_w.Engine().SetRangeRule(104, 102, "SY+XX");
+    EXPECT_EQ(std::vector<std::string>(3, UnknownKeywordWarning("XX")), m_boxes.Texts());
     EXPECT_EQ((std::vector<int>{ 102, 103, 104 }), m_w.AnchoredIds());
     for (int nID : { 102, 103, 104 })
         EXPECT_EQ((Rates{ { 0, 0, 0, 1 } }), m_w.RatesOf(nID)) << nID;
 
     m_boxes.Clear();
     m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "YX");
-    EXPECT_EQ(std::vector<std::string>(3, Warning("YX")), m_boxes.Texts());
+    EXPECT_EQ(std::vector<std::string>(3, UnknownKeywordWarning("YX")), m_boxes.Texts());
     EXPECT_EQ((Rates{ { 0, 0, 0.25, 0.25 } }), m_w.RatesOf(101));
     EXPECT_EQ((Rates{ { 0, 0, 0.5, 0.5 } }), m_w.RatesOf(102));
     EXPECT_EQ((Rates{ { 0, 0, 0.75, 0.75 } }), m_w.RatesOf(103));
@@ -331,11 +326,11 @@ TEST_F(Rules, WarningOncePerControlOfARange)
 TEST_F(Rules, IdsNamingNoChildAreIgnored)
 {
     const RateSet rates = { 1, 1, 1, 1 };
-    m_w.Engine().SetControlRule(999, "Q", 0);
-    m_w.Engine().SetControlRule(999, &rates, 1);
-    m_w.Engine().SetControlRule(-5, "X", 0);
-    m_w.Engine().SetRangeRule(999, 998, "Q", 0);
-    m_w.Engine().SetRangeRule(999, 998, &rates, 1);
+    m_w.Engine().SetControlRule(999, "Q");
+    m_w.Engine().SetControlRule(999, rates);
+    m_w.Engine().SetControlRule(-5, "X");
+    m_w.Engine().SetRangeRule(999, 998, "Q");
+    m_w.Engine().SetRangeRule(999, 998, rates);
     m_w.Engine().DistributeRange(999, 998, 0.5, 1.0, 1, "Q");
     EXPECT_EQ(0, m_w.Engine().CountRange(999, 998));
     EXPECT_TRUE(m_w.AnchoredIds().empty());
@@ -352,7 +347,7 @@ TEST_F(Rules, ChildrenWithIdZeroTakeNoPartInRanges)
 
     EXPECT_EQ(3, m_w.Engine().CountRange(101, 103));
     EXPECT_EQ(6, m_w.Engine().CountRange(0, 0));
-    m_w.Engine().SetRangeRule(101, 103, "Q", 0);
+    m_w.Engine().SetRangeRule(101, 103, "Q");
     EXPECT_EQ(3, m_boxes.Count());
     EXPECT_EQ((std::vector<int>{ 101, 102, 103 }), m_w.AnchoredIds());
 
@@ -392,7 +387,7 @@ TEST_F(Rules, OneControlWithNoGapIsCentred)
 
 TEST_F(Rules, RulesGivenAgainAfterAResizeMeasureFromTheFirstLayout)
 {
-    m_w.Engine().SetControlRule(106, "R", 0);
+    m_w.Engine().SetControlRule(106, "R");
     m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "0.5RX");
     const Rates scaled = m_w.RatesOf(106);
     const Rates distributed = m_w.RatesOf(103);
@@ -404,7 +399,7 @@ TEST_F(Rules, RulesGivenAgainAfterAResizeMeasureFromTheFirstLayout)
     EXPECT_TRUE(m_w.Engine().Resize());
     ASSERT_FALSE(rcInitial == m_w.Window().ChildRect(m_w.Child(106)));
 
-    m_w.Engine().SetControlRule(106, "R", 0);
+    m_w.Engine().SetControlRule(106, "R");
     m_w.Engine().DistributeRange(101, 103, 0.0, 1.0, 0, "0.5RX");
     EXPECT_EQ(scaled, m_w.RatesOf(106));
     EXPECT_EQ(distributed, m_w.RatesOf(103));
@@ -444,13 +439,13 @@ protected:
 
 TEST_F(DuplicateIds, ControlRuleReachesTheFirstOnly)
 {
-    m_engine.SetControlRule(201, "X", 0);
+    m_engine.SetControlRule(201, "X");
     EXPECT_EQ(std::vector<HWND>{ m_hA }, Anchored());
 }
 
 TEST_F(DuplicateIds, RangeRuleHandsEachVisitedChildsIdOn)
 {
-    m_engine.SetRangeRule(201, 202, "Y+Q", 0);
+    m_engine.SetRangeRule(201, 202, "Y+Q");
     EXPECT_EQ(3, m_boxes.Count());
     EXPECT_EQ((std::vector<HWND>{ m_hA, m_hC }), Anchored());
     EXPECT_EQ(3, m_engine.CountRange(202, 201));
@@ -554,7 +549,7 @@ TEST_F(Rules, DistributionWithRatesKeepsTheOtherAxis)
 TEST_F(Rules, TypedCallWithABadKeywordStillAnchors)
 {
     EXPECT_TRUE(m_w.Engine().SetControlRule(101, "X+Q"));
-    EXPECT_EQ(std::vector<std::string>{ Warning("Q") }, m_boxes.Texts());
+    EXPECT_EQ(std::vector<std::string>{ UnknownKeywordWarning("Q") }, m_boxes.Texts());
     EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(101));
 }
 

@@ -11,7 +11,7 @@
 
 #include "engine/layout_geometry.h"
 #include "engine/rate_layout.h"
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ protected:
             SendMessageA(m_hCtrl, bCombo ? CB_ADDSTRING : LB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(szItem));
         }
-        m_layout.SetControlRule(kControlId, "", 0);
+        m_layout.SetControlRule(kControlId, "");
         ASSERT_TRUE(m_layout.FindAnchor(m_hCtrl));
         m_parent.Settle();
     }

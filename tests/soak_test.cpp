@@ -8,8 +8,9 @@
 
 #include "dialog/rate_layout_dlg.h"
 #include "demo/layout_rules.h"
-#include "support/gdi_object_count.h"
-#include "support/memory_dialog_template.h"
+#include "kit/gdi_object_count.h"
+#include "kit/memory_dialog_template.h"
+#include "kit/message_pump.h"
 
 namespace {
 
@@ -69,15 +70,6 @@ private:
     MemoryDialogTemplate m_template;
 };
 
-void PumpAll()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 class SoakTest : public testing::Test {
 protected:
     void SetUp() override
@@ -104,7 +96,7 @@ protected:
         m_dlg.RefreshFramesNow();
         UpdateWindow(m_dlg.m_hWnd);
         if (i % 100 == 0)
-            PumpAll();
+            PumpMessages();
     }
 
     SoakDialog m_dlg;
@@ -115,14 +107,14 @@ TEST_F(SoakTest, ResizePassesHoldGdiObjectsAndPrivateMemoryFlat)
 {
     for (int i = 0; i < kWarmUpPasses; ++i)
         ResizePass(i);
-    PumpAll();
+    PumpMessages();
     const int nGdiBefore = CountGdiObjects();
     ASSERT_GE(nGdiBefore, 0) << "the GDI handle table could not be read";
     const SIZE_T privateBefore = PrivateBytes();
 
     for (int i = 0; i < kSoakPasses; ++i)
         ResizePass(i);
-    PumpAll();
+    PumpMessages();
 
     const int nGdiAfter = CountGdiObjects();
     const SIZE_T privateAfter = PrivateBytes();

@@ -17,10 +17,12 @@
 #include "dialog/rate_layout_dlg.h"
 #include "engine/control_traits.h"
 #include "demo/layout_rules.h"
-#include "support/memory_dialog_template.h"
-#include "support/real_dialogs.h"
-#include "support/template_copy.h"
-#include "support/window_pixels.h"
+#include "kit/engine_fixture.h"
+#include "kit/memory_dialog_template.h"
+#include "kit/message_pump.h"
+#include "kit/real_dialogs.h"
+#include "kit/template_copy.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -234,34 +236,15 @@ void PrintTo(const DragCase& dragCase, std::ostream* os)
     *os << dragCase.pszName;
 }
 
-// Everything queued, paints and timers included, as between the mouse moves
-// of a real drag.
-void PumpAll()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 // Long enough for the frame refresh timer, which waits 10 ms after the last
 // size change.
 void PauseDragging()
 {
     for (int i = 0; i < 6; ++i) {
         Sleep(10);
-        PumpAll();
+        PumpMessages();
     }
-    PumpAll();
-}
-
-SIZE ClientSize(HWND hWnd)
-{
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    SIZE size = { rc.right, rc.bottom };
-    return size;
+    PumpMessages();
 }
 
 std::string FullPath(const std::string& path)
@@ -347,7 +330,7 @@ protected:
             const int cx = from.cx + (m_initial.cx + to.cx - from.cx) * i / nSteps;
             const int cy = from.cy + (m_initial.cy + to.cy - from.cy) * i / nSteps;
             SetWindowPos(m_hDlg, NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            PumpAll();
+            PumpMessages();
         }
     }
 
@@ -390,7 +373,7 @@ protected:
             const int cy = from.cy + (m_initial.cy + to.cy - from.cy) * i / nSteps;
             SetWindowPos(m_hDlg, NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             KillTimer(m_hDlg, 1);     // the frame's refresh timer
-            PumpAll();
+            PumpMessages();
             const std::string where = std::string(pszLeg) + "_step" + std::to_string(i);
             CountStepBeforeRefresh(where.c_str());
         }
@@ -404,7 +387,7 @@ protected:
         HRGN hBorders = FrameBorders();
         RedrawWindow(m_hDlg, NULL, NULL,
                      RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpAll();
+        PumpMessages();
         PixelImage repainted(size.cx, size.cy);
         ASSERT_TRUE(repainted.CaptureFrom(m_hDlg));
 

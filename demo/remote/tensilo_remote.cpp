@@ -247,8 +247,6 @@ std::string ListColumnHeading(HWND hList, int nColumn)
 
 // ---- Process --------------------------------------------------------------
 
-namespace {
-
 std::string WindowsPath(const std::string& path)
 {
     if (path.empty() || path[0] != '/')
@@ -259,8 +257,6 @@ std::string WindowsPath(const std::string& path)
             c = '\\';
     return result;
 }
-
-}  // namespace
 
 Process::Process(const std::string& exe) : m_pi()
 {

@@ -52,6 +52,10 @@ COLORREF ScreenColor(HWND hWnd, POINT ptClient);
 std::string ListItemText(HWND hList, int nItem, int nSubItem);
 std::string ListColumnHeading(HWND hList, int nColumn);
 
+// A path that the Windows calls take: an absolute Unix path is reached
+// through wine's drive Z:, any other path is taken as it is.
+std::string WindowsPath(const std::string& path);
+
 // Tensilo.exe run in its own process.
 class Process {
 public:

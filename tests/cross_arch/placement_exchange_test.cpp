@@ -11,8 +11,10 @@
 
 #include "demo/remote/tensilo_remote.h"
 #include "demo/resource.h"
-#include "support/engine_fixture.h"
-#include "support/exe_file.h"
+#include "kit/engine_fixture.h"
+#include "kit/exe_file.h"
+#include "kit/placement.h"
+#include "kit/stored_value.h"
 
 namespace remote = tensilo_remote;
 
@@ -21,29 +23,14 @@ namespace {
 const wchar_t kAppName[] = L"Tensilo";      // both exes are named Tensilo.exe
 const DWORD kWaitMs = 20000;
 
-// The stored value as the registry holds it; empty when there is none.
+// The stored bytes of a binary value; empty when there is none.
 std::vector<BYTE> StoredRecord(const wchar_t* pszEntry)
 {
-    const std::wstring key = remote::ProfileKeyPath(kAppName) + L"\\Placement";
-    HKEY hKey;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &hKey))
+    StoredValue value = {};
+    if (!ReadStoredValue(remote::ProfileKeyPath(kAppName) + L"\\Placement", pszEntry, &value) ||
+        value.type != REG_BINARY)
         return {};
-    BYTE data[256];
-    DWORD size = sizeof data;
-    DWORD type = 0;
-    const LONG rc = ::RegQueryValueExW(hKey, pszEntry, NULL, &type, data, &size);
-    ::RegCloseKey(hKey);
-    if (rc != ERROR_SUCCESS || type != REG_BINARY)
-        return {};
-    return std::vector<BYTE>(data, data + size);
-}
-
-WINDOWPLACEMENT PlacementOf(HWND hWnd)
-{
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof wp;
-    ::GetWindowPlacement(hWnd, &wp);
-    return wp;
+    return value.data;
 }
 
 struct Session {

@@ -1,4 +1,4 @@
-#include "support/memory_dialog_template.h"
+#include "kit/memory_dialog_template.h"
 
 MemoryDialogTemplate::MemoryDialogTemplate(short cxUnits, short cyUnits,
                                            const char* pszCaption)

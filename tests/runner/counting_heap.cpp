@@ -1,4 +1,4 @@
-#include "support/counting_heap.h"
+#include "runner/counting_heap.h"
 
 #include <new>
 #include <stdlib.h>

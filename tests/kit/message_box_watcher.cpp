@@ -1,4 +1,4 @@
-#include "support/message_box_watcher.h"
+#include "kit/message_box_watcher.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,6 +72,11 @@ MessageBoxWatcher::~MessageBoxWatcher()
         return;
     UnhookWindowsHookEx(m_hHook);
     t_pWatcher = NULL;
+}
+
+std::string UnknownKeywordWarning(const std::string& keyword)
+{
+    return "'" + keyword + "' is not a predefined keyword.";
 }
 
 std::vector<std::string> MessageBoxWatcher::Texts() const

@@ -1,4 +1,4 @@
-#include "support/engine_fixture.h"
+#include "kit/engine_fixture.h"
 
 #include <stdio.h>
 
@@ -115,15 +115,6 @@ bool RegisterPlainClass(const char* pszClass)
     return RegisterClassA(&wc) != 0;
 }
 
-void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 MessageRecorder::MessageRecorder(HWND hWnd) : m_hWnd(hWnd), m_pfnOld(NULL), m_nCount(0)
 {
     SetPropA(hWnd, kRecorderProp, this);
@@ -236,6 +227,19 @@ RECT MakeRect(int left, int top, int right, int bottom)
 {
     RECT rc = { left, top, right, bottom };
     return rc;
+}
+
+RECT Offset(const RECT& rc, int dLeft, int dRight, int dTop, int dBottom)
+{
+    return MakeRect(rc.left + dLeft, rc.top + dTop, rc.right + dRight, rc.bottom + dBottom);
+}
+
+SIZE ClientSize(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    SIZE size = { rc.right, rc.bottom };
+    return size;
 }
 
 bool operator==(const RECT& a, const RECT& b)

@@ -1,4 +1,4 @@
-#include "support/process_memory.h"
+#include "kit/process_memory.h"
 
 #include <psapi.h>
 

@@ -1,8 +1,8 @@
 // Counts what the program allocates. The global operator new and delete of
-// this file replace the runtime's in every test program (the support library
+// this file replace the runtime's in every test program (the runner library
 // comes first in the link), keep the counts and can be told to fail.
-#ifndef TENSILO_TESTS_SUPPORT_COUNTING_HEAP_H
-#define TENSILO_TESTS_SUPPORT_COUNTING_HEAP_H
+#ifndef TENSILO_TESTS_RUNNER_COUNTING_HEAP_H
+#define TENSILO_TESTS_RUNNER_COUNTING_HEAP_H
 
 #include <stddef.h>
 

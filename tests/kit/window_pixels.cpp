@@ -1,4 +1,4 @@
-#include "support/window_pixels.h"
+#include "kit/window_pixels.h"
 
 #include <stdint.h>
 #include <stdio.h>

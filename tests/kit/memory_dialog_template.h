@@ -1,7 +1,7 @@
 // A dialog template built in memory, for dialogs whose controls are made at
 // run time: an empty, resizable, captioned popup of a given size.
-#ifndef TENSILO_TESTS_SUPPORT_MEMORY_DIALOG_TEMPLATE_H
-#define TENSILO_TESTS_SUPPORT_MEMORY_DIALOG_TEMPLATE_H
+#ifndef TENSILO_TESTS_KIT_MEMORY_DIALOG_TEMPLATE_H
+#define TENSILO_TESTS_KIT_MEMORY_DIALOG_TEMPLATE_H
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // How much memory a process has touched at most, as the window system
 // counts it (wine reads it from the host's own process accounting).
-#ifndef TENSILO_TESTS_SUPPORT_PROCESS_MEMORY_H
-#define TENSILO_TESTS_SUPPORT_PROCESS_MEMORY_H
+#ifndef TENSILO_TESTS_KIT_PROCESS_MEMORY_H
+#define TENSILO_TESTS_KIT_PROCESS_MEMORY_H
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "support/real_dialogs.h"
+#include "kit/real_dialogs.h"
 
 #include <commctrl.h>
 
@@ -151,7 +151,7 @@ void ApplyRuleTable(CRateLayout& layout, const RealDialog& dialog)
     for (int i = 0; i < dialog.nRules; ++i) {
         const RealDialogRule& rule = dialog.pRules[i];
         const RateSet rates = { rule.rateLeft, rule.rateRight, rule.rateTop, rule.rateBottom };
-        layout.SetRangeRule(rule.nFirstID, rule.nLastID, &rates, 1);
+        layout.SetRangeRule(rule.nFirstID, rule.nLastID, rates);
     }
 }
 

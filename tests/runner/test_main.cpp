@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework.h"
-#include "support/test_app.h"
+#include "runner/test_app.h"
 
 CWinApp& TestApp()
 {

@@ -1,21 +1,13 @@
-#include "support/exe_file.h"
+#include "kit/exe_file.h"
 
 #include <cstring>
 
-std::string WindowsPath(std::string path)
-{
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+#include "demo/remote/tensilo_remote.h"
 
 WORD ExeMachine(const std::string& path)
 {
-    HANDLE hFile = ::CreateFileA(WindowsPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, NULL,
-                                 OPEN_EXISTING, 0, NULL);
+    HANDLE hFile = ::CreateFileA(tensilo_remote::WindowsPath(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
     if (hFile == INVALID_HANDLE_VALUE)
         return 0;
     BYTE header[4096];

@@ -1,4 +1,4 @@
-#include "support/gdi_object_count.h"
+#include "kit/gdi_object_count.h"
 
 #include <windows.h>
 

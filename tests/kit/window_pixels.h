@@ -1,7 +1,7 @@
 // Pixels read back from real windows: a 32-bit top-down image that a test
 // can paint into, capture a window into, compare and write out as a PNG.
-#ifndef TENSILO_TESTS_SUPPORT_WINDOW_PIXELS_H
-#define TENSILO_TESTS_SUPPORT_WINDOW_PIXELS_H
+#ifndef TENSILO_TESTS_KIT_WINDOW_PIXELS_H
+#define TENSILO_TESTS_KIT_WINDOW_PIXELS_H
 
 #include <windows.h>
 

@@ -1,14 +1,16 @@
 // Real windows for engine tests: a visible top-level parent with child
 // controls, a message recorder that subclasses any window, and update
 // region helpers. Everything here works on the calling thread's windows.
-#ifndef TENSILO_TESTS_SUPPORT_ENGINE_FIXTURE_H
-#define TENSILO_TESTS_SUPPORT_ENGINE_FIXTURE_H
+#ifndef TENSILO_TESTS_KIT_ENGINE_FIXTURE_H
+#define TENSILO_TESTS_KIT_ENGINE_FIXTURE_H
 
 #include <windows.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "kit/message_pump.h"     // the fixture's windows settle by it
 
 // A WS_OVERLAPPEDWINDOW | WS_VISIBLE top-level window with a client area of
 // the given size, shown and painted; destroyed with its children.
@@ -45,9 +47,6 @@ private:
 // Registers a window class of that name with the default window procedure
 // (once per process); for classification by class name.
 bool RegisterPlainClass(const char* pszClass);
-
-// Dispatches every queued message of this thread.
-void PumpMessages();
 
 // Records the messages that a window receives by subclassing it, and
 // restores the window procedure when destroyed. Storage is fixed, so
@@ -94,6 +93,10 @@ std::string DescribeRegion(HRGN hRgn);
 std::string DescribeUpdateRegion(HWND hWnd);
 
 RECT MakeRect(int left, int top, int right, int bottom);
+// rc with each edge moved by its own amount.
+RECT Offset(const RECT& rc, int dLeft, int dRight, int dTop, int dBottom);
+// The client area's width and height.
+SIZE ClientSize(HWND hWnd);
 bool operator==(const RECT& a, const RECT& b);
 inline bool operator!=(const RECT& a, const RECT& b) { return !(a == b); }
 std::string DescribeRect(const RECT& rc);

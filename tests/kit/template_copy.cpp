@@ -1,4 +1,4 @@
-#include "support/template_copy.h"
+#include "kit/template_copy.h"
 
 #include <string.h>
 

@@ -2,8 +2,8 @@
 // a find/replace dialog, a page-setup dialog with nested group boxes and
 // combo boxes, the README's search dialog), shared by real_dialogs.rc and the code, with a rule table
 // for each and the contents that make their controls paint something.
-#ifndef TENSILO_TESTS_SUPPORT_REAL_DIALOGS_H
-#define TENSILO_TESTS_SUPPORT_REAL_DIALOGS_H
+#ifndef TENSILO_TESTS_KIT_REAL_DIALOGS_H
+#define TENSILO_TESTS_KIT_REAL_DIALOGS_H
 
 #define IDD_ALL_CONTROLS        300
 #define IDD_FIND_REPLACE        301

@@ -1,6 +1,6 @@
 // The application object of a test program.
-#ifndef TENSILO_TESTS_SUPPORT_TEST_APP_H
-#define TENSILO_TESTS_SUPPORT_TEST_APP_H
+#ifndef TENSILO_TESTS_RUNNER_TEST_APP_H
+#define TENSILO_TESTS_RUNNER_TEST_APP_H
 
 #include "platform/framework.h"
 

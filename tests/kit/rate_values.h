@@ -1,6 +1,6 @@
 // A RateSet as a comparable, printable value for tests.
-#ifndef TENSILO_TESTS_SUPPORT_RATE_VALUES_H
-#define TENSILO_TESTS_SUPPORT_RATE_VALUES_H
+#ifndef TENSILO_TESTS_KIT_RATE_VALUES_H
+#define TENSILO_TESTS_KIT_RATE_VALUES_H
 
 #include <array>
 

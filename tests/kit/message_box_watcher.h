@@ -1,8 +1,8 @@
 // Closes every message box that the calling thread shows with OK as soon
 // as it is activated, and records what each showed, so that code which
 // shows modal boxes can run unattended. One watcher per thread at a time.
-#ifndef TENSILO_TESTS_SUPPORT_MESSAGE_BOX_WATCHER_H
-#define TENSILO_TESTS_SUPPORT_MESSAGE_BOX_WATCHER_H
+#ifndef TENSILO_TESTS_KIT_MESSAGE_BOX_WATCHER_H
+#define TENSILO_TESTS_KIT_MESSAGE_BOX_WATCHER_H
 
 #include <windows.h>
 
@@ -17,6 +17,9 @@ struct ObservedMessageBox {
     bool bHasCancel;        // a Cancel button
     bool bHasYesNo;         // Yes or No buttons
 };
+
+// The text of the box the engine shows for a rule's unknown keyword.
+std::string UnknownKeywordWarning(const std::string& keyword);
 
 class MessageBoxWatcher {
 public:
