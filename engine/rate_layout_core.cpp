@@ -34,28 +34,30 @@ bool IsInPlace(const RECT& asked, const RECT& cur, const ControlAnchor& anchor)
         || (SameRect(asked, anchor.rcAsked) && SameRect(cur, anchor.rcTaken));
 }
 
-// A combo box with a drop-down list keeps its closed height; the height it
-// is given sets the extent of its list instead, which a scaled height would
-// shrink to nothing.
-bool HasDropDownList(HWND hCtrl)
-{
-    char szClass[16];
-    const int nLength = GetClassNameA(hCtrl, szClass, sizeof(szClass));
-    if (nLength <= 0
-        || (lstrcmpiA(szClass, "ComboBox") != 0 && lstrcmpiA(szClass, "ComboBoxEx32") != 0))
-        return false;
-    const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
-    return type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
-}
+// What a move needs to know of a control, from one read of its class.
+struct MoveTraits {
+    // A combo box with a drop-down list keeps its closed height; the height
+    // it is given sets the extent of its list instead, which a scaled height
+    // would shrink to nothing.
+    bool bDropDownList;
+    // A page is a dialog inside the dialog (a tab or property page), with
+    // controls of its own that it may lay out itself.
+    bool bPage;
+};
 
-// A page is a dialog inside the dialog (a tab or property page): a window
-// with controls of its own, which it may lay out itself.
-bool IsPage(HWND hCtrl)
+MoveTraits ReadMoveTraits(HWND hCtrl)
 {
-    if (static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_EXSTYLE)) & WS_EX_CONTROLPARENT)
-        return true;
-    char szClass[8];
-    return GetClassNameA(hCtrl, szClass, sizeof(szClass)) > 0 && lstrcmpA(szClass, "#32770") == 0;
+    MoveTraits traits = { false, false };
+    char szClass[16];
+    if (GetClassNameA(hCtrl, szClass, sizeof(szClass)) <= 0)
+        return traits;
+    if (lstrcmpiA(szClass, "ComboBox") == 0 || lstrcmpiA(szClass, "ComboBoxEx32") == 0) {
+        const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
+        traits.bDropDownList = type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
+    } else {
+        traits.bPage = lstrcmpA(szClass, "#32770") == 0;
+    }
+    return traits;
 }
 
 bool IsMirrored(HWND hWnd)
@@ -314,7 +316,8 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     RECT nr = PlacedByRates(anchor.rcInitial, anchor.rates, dx, dy);
     if (SameRect(nr, cur))
         return;
-    if (HasDropDownList(anchor.hCtrl))
+    const MoveTraits traits = ReadMoveTraits(anchor.hCtrl);
+    if (traits.bDropDownList)
         nr = WithHeightOf(nr, cur);
     if (IsInPlace(nr, cur, anchor))
         return;
@@ -324,7 +327,7 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     // with it on that pass repaints them as they move, and the window system
     // keeps what stays valid of the page and invalidates the rest.
     const BOOL bWasVisible = IsWindowVisible(anchor.hCtrl);
-    const bool bDrawingOff = bWasVisible && !IsPage(anchor.hCtrl);
+    const bool bDrawingOff = bWasVisible && !traits.bPage;
     if (bDrawingOff)
         SendMessageA(anchor.hCtrl, WM_SETREDRAW, FALSE, 0);
     MoveWindow(anchor.hCtrl, nr.left, nr.top,
