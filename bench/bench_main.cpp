@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "bench/bench_dialog.h"
+#include "bench/chart_bitmap.h"
+#include "bench/chart_layout.h"
 #include "bench/scripted_drag.h"
 #include "bench/window_call_costs.h"
 #include "bench/window_call_counter.h"
 #include "platform/framework.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -295,12 +298,60 @@ void PrintWindowCallCosts()
     dlg.DestroyWindow();
 }
 
+ChartGroup ChartGroupOf(const BenchCase& benchCase,
+                        const std::map<ResizeStrategy, Medians>& results)
+{
+    ChartGroup group;
+    group.label = benchCase.pszName;
+    const int nControls = results.at(kEngine).nControls;
+    if (benchCase.nSyntheticControls == 0 && nControls > 0)
+        group.label += ", " + std::to_string(nControls) + " controls";
+    for (int s = 0; s < kChartSeries; ++s) {
+        const Medians& m = results.at(kAllStrategies[s]);
+        group.figures[s].bMeasured = m.bValid;
+        group.figures[s].stepMicros = m.stepMicros;
+        group.figures[s].invalidated = m.invalidated;
+        group.figures[s].lowerBound = m.lowerBound;
+    }
+    return group;
+}
+
+bool WriteChart(const char* pszPath, const std::vector<ChartGroup>& groups)
+{
+    const char* names[kChartSeries];
+    for (int s = 0; s < kChartSeries; ++s)
+        names[s] = StrategyName(kAllStrategies[s]);
+    const ChartDrawing drawing = LayOutChart(groups, names);
+    PixelImage image(drawing.size.cx, drawing.size.cy);
+    if (!image.IsValid())
+        return false;
+    DrawChart(image.DC(), drawing);
+    return image.WritePng(pszPath);
+}
+
+// Removes "name value" from the arguments and returns the value, or null.
+const char* TakeOption(int& argc, char** argv, const char* pszName)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (strcmp(argv[i], pszName) != 0)
+            continue;
+        const char* pszValue = argv[i + 1];
+        for (int j = i; j + 2 <= argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        return pszValue;
+    }
+    return NULL;
+}
+
 }  // namespace
 
 // With an argument, only the cases whose control count (0: the demo dialog)
 // it names run; with a second one, "engine", only the engine is measured.
+// "--chart file.png" anywhere also draws the step times and areas measured.
 int main(int argc, char** argv)
 {
+    const char* pszChart = TakeOption(argc, argv, "--chart");
     static CWinApp app;
     InitCommonControls();
     setvbuf(stdout, NULL, _IONBF, 0);
@@ -309,6 +360,7 @@ int main(int argc, char** argv)
     if (!WindowCallCounter::Install())
         printf("(window calls are not counted: the imports could not be patched)\n");
     std::map<int, Medians> engineByControls;
+    std::vector<ChartGroup> chartGroups;
     for (const BenchCase& benchCase : kCases) {
         if (argc > 1 && atoi(argv[1]) != benchCase.nSyntheticControls)
             continue;
@@ -326,10 +378,15 @@ int main(int argc, char** argv)
                     StrategyName(strategy), (GetTickCount() - start) / 1000.0);
         }
         PrintCase(benchCase, results);
+        chartGroups.push_back(ChartGroupOf(benchCase, results));
         if (results[kEngine].bValid)
             engineByControls[results[kEngine].nControls] = results[kEngine];
     }
     PrintGrowth(engineByControls);
     PrintWindowCallCosts();
+    if (pszChart && !WriteChart(pszChart, chartGroups)) {
+        fprintf(stderr, "tensilo_bench: could not write the chart to %s\n", pszChart);
+        return 1;
+    }
     return 0;
 }

@@ -15,16 +15,37 @@ const char* const kPureHelpers[] = {
     "CallWindowProcA",
 };
 
-struct CountedImport {
-    std::string name;
-    volatile LONG count;
+// What a stub reads and writes lives in the block that holds the stubs: a
+// 64-bit stub addresses memory relative to its own instruction pointer, with
+// 32-bit displacements that could not reach the program's data from a block
+// placed anywhere; a 32-bit stub uses absolute addresses.
+struct ImportSlot {
     void* original;
+    volatile LONG count;
 };
 
-// The stubs read these by absolute address, so neither may move once made.
-std::vector<CountedImport>* s_pImports = NULL;
-volatile LONG s_nPaused = 0;
-bool s_bInstalled = false;
+enum { STUB_BYTES = 24, HEADER_BYTES = 16 };
+
+// The pause flag, then one slot per import, then one stub per import.
+unsigned char* s_pBlock = NULL;
+int s_nSlots = 0;
+std::vector<std::string>* s_pNames = NULL;
+volatile LONG s_nPausedBeforeInstall = 0;
+
+volatile LONG* PausedFlag()
+{
+    return s_pBlock ? reinterpret_cast<volatile LONG*>(s_pBlock) : &s_nPausedBeforeInstall;
+}
+
+ImportSlot* SlotAt(int i)
+{
+    return reinterpret_cast<ImportSlot*>(s_pBlock + HEADER_BYTES) + i;
+}
+
+unsigned char* StubAt(int i)
+{
+    return s_pBlock + HEADER_BYTES + s_nSlots * sizeof(ImportSlot) + i * STUB_BYTES;
+}
 
 bool IsPureHelper(const char* pszName)
 {
@@ -35,22 +56,29 @@ bool IsPureHelper(const char* pszName)
     return false;
 }
 
-void Put32(unsigned char*& p, const volatile void* address)
+// The memory operand of an instruction whose remaining nAfter bytes follow
+// it: relative to the next instruction on 64-bit, absolute on 32-bit.
+void PutAddress(unsigned char*& p, const volatile void* target, int nAfter)
 {
-    const DWORD value = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(address));
+#ifdef _WIN64
+    const LONG_PTR next = reinterpret_cast<LONG_PTR>(p) + 4 + nAfter;
+    const INT32 value = static_cast<INT32>(reinterpret_cast<LONG_PTR>(target) - next);
+#else
+    const DWORD value = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(target));
+    (void)nAfter;
+#endif
     memcpy(p, &value, 4);
     p += 4;
 }
 
 // cmp dword [paused], 0 / jne +6 / inc dword [count] / jmp [original]:
 // no register and no stack slot is touched, so any calling convention passes.
-enum { STUB_BYTES = 24 };
-void WriteStub(unsigned char* p, CountedImport& import)
+void WriteStub(unsigned char* p, ImportSlot& slot)
 {
-    *p++ = 0x83; *p++ = 0x3D; Put32(p, &s_nPaused); *p++ = 0x00;
+    *p++ = 0x83; *p++ = 0x3D; PutAddress(p, PausedFlag(), 1); *p++ = 0x00;
     *p++ = 0x75; *p++ = 0x06;
-    *p++ = 0xFF; *p++ = 0x05; Put32(p, &import.count);
-    *p++ = 0xFF; *p++ = 0x25; Put32(p, &import.original);
+    *p++ = 0xFF; *p++ = 0x05; PutAddress(p, &slot.count, 0);
+    *p++ = 0xFF; *p++ = 0x25; PutAddress(p, &slot.original, 0);
 }
 
 IMAGE_IMPORT_DESCRIPTOR* User32Imports(unsigned char* base)
@@ -73,7 +101,7 @@ namespace WindowCallCounter {
 
 bool Install()
 {
-    if (s_bInstalled)
+    if (s_pBlock)
         return true;
     unsigned char* base = reinterpret_cast<unsigned char*>(GetModuleHandleA(NULL));
     IMAGE_IMPORT_DESCRIPTOR* d = User32Imports(base);
@@ -85,63 +113,61 @@ bool Install()
     while (names[nSlots].u1.AddressOfData)
         ++nSlots;
 
-    s_pImports = new std::vector<CountedImport>(nSlots);
-    auto* stubs = static_cast<unsigned char*>(
-        VirtualAlloc(NULL, nSlots * STUB_BYTES, MEM_COMMIT | MEM_RESERVE, PAGE_EXECUTE_READWRITE));
-    if (!stubs)
+    const SIZE_T nBytes = HEADER_BYTES + nSlots * (sizeof(ImportSlot) + STUB_BYTES);
+    s_pBlock = static_cast<unsigned char*>(
+        VirtualAlloc(NULL, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_EXECUTE_READWRITE));
+    if (!s_pBlock)
         return false;
+    s_nSlots = nSlots;
+    *PausedFlag() = s_nPausedBeforeInstall;
+    s_pNames = new std::vector<std::string>(nSlots);
     for (int i = 0; i < nSlots; ++i) {
-        CountedImport& import = (*s_pImports)[i];
-        import.count = 0;
-        import.original = reinterpret_cast<void*>(slots[i].u1.Function);
+        ImportSlot& slot = *SlotAt(i);
+        slot.count = 0;
+        slot.original = reinterpret_cast<void*>(slots[i].u1.Function);
         if (IMAGE_SNAP_BY_ORDINAL(names[i].u1.Ordinal))
             continue;
         const auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names[i].u1.AddressOfData);
-        import.name = reinterpret_cast<const char*>(byName->Name);
-        if (IsPureHelper(import.name.c_str()))
+        (*s_pNames)[i] = reinterpret_cast<const char*>(byName->Name);
+        if (IsPureHelper((*s_pNames)[i].c_str()))
             continue;
-        unsigned char* stub = stubs + i * STUB_BYTES;
-        WriteStub(stub, import);
+        unsigned char* stub = StubAt(i);
+        WriteStub(stub, slot);
         DWORD oldProtect;
         VirtualProtect(&slots[i], sizeof(slots[i]), PAGE_READWRITE, &oldProtect);
         slots[i].u1.Function = reinterpret_cast<UINT_PTR>(stub);
         VirtualProtect(&slots[i], sizeof(slots[i]), oldProtect, &oldProtect);
     }
-    FlushInstructionCache(GetCurrentProcess(), stubs, nSlots * STUB_BYTES);
-    s_bInstalled = true;
+    FlushInstructionCache(GetCurrentProcess(), s_pBlock, nBytes);
     return true;
 }
 
 long Total()
 {
     long n = 0;
-    if (s_pImports) {
-        for (const CountedImport& import : *s_pImports)
-            n += import.count;
-    }
+    for (int i = 0; s_pBlock && i < s_nSlots; ++i)
+        n += SlotAt(i)->count;
     return n;
 }
 
 std::map<std::string, long> ByName()
 {
     std::map<std::string, long> counts;
-    if (s_pImports) {
-        for (const CountedImport& import : *s_pImports) {
-            if (import.count)
-                counts[import.name] += import.count;
-        }
+    for (int i = 0; s_pBlock && i < s_nSlots; ++i) {
+        if (SlotAt(i)->count)
+            counts[(*s_pNames)[i]] += SlotAt(i)->count;
     }
     return counts;
 }
 
 void Pause()
 {
-    InterlockedIncrement(&s_nPaused);
+    InterlockedIncrement(PausedFlag());
 }
 
 void Resume()
 {
-    InterlockedDecrement(&s_nPaused);
+    InterlockedDecrement(PausedFlag());
 }
 
 }  // namespace WindowCallCounter

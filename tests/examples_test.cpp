@@ -132,14 +132,18 @@ INSTANTIATE_TEST_SUITE_P(Builds, ExampleProgram, testing::Values(
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
 // The plain dialog procedure's program: AttachRateLayout alone gives it the
-// layout, the grip and the drag by its client area.
-TEST(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
+// layout, the grip and the drag by its client area. Built in this tree and as
+// a copy of its folder with Tensilo's sources beside it.
+class PlainDialogExample : public testing::TestWithParam<ExampleBuild> {};
+
+TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
 {
     const int IDC_NAME = 1002, IDC_FILES = 1003, IDC_KEEP_CASE = 1004, IDC_PREVIEW = 1005;
-    remote::Process process(PLAIN_DIALOG_EXE);
-    ASSERT_TRUE(process.Started()) << PLAIN_DIALOG_EXE;
+    const char* const pszExe = GetParam().pszExe;
+    remote::Process process(pszExe);
+    ASSERT_TRUE(process.Started()) << pszExe;
     HWND hDlg;
-    ASSERT_TRUE(WaitForProgramDialog(process, PLAIN_DIALOG_EXE, L"Rename", &hDlg));
+    ASSERT_TRUE(WaitForProgramDialog(process, pszExe, L"Rename", &hDlg));
     remote::Sync(hDlg);
     const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
     const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
@@ -175,5 +179,10 @@ TEST(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
     ASSERT_TRUE(process.WaitForExit(20000, &code));
     EXPECT_EQ(0u, code);
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, PlainDialogExample, testing::Values(
+    ExampleBuild{ "InTree", PLAIN_DIALOG_EXE },
+    ExampleBuild{ "Copied", PLAIN_DIALOG_COPIED_EXE }),
+    [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
 }  // namespace

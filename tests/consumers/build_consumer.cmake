@@ -2,9 +2,12 @@
 # from scratch, with the toolchain of Tensilo's own build. With PREFIX set,
 # first installs Tensilo's build tree (BUILD_DIR) there.
 #
+# With TENSILO_BESIDE set, the project is a copy of SOURCE_DIR whose folder
+# tensilo/ links to Tensilo's sources, as a user lays out a copied example.
+#
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DTOOLCHAIN_FILE=... -DBUILD_TYPE=...
 #         -DGENERATOR=... [-DBUILD_DIR=... -DPREFIX=...] [-DTENSILO_SOURCE_DIR=...]
-#         [-DEXAMPLE_DIR=...] -P build_consumer.cmake
+#         [-DEXAMPLE_DIR=...] [-DTENSILO_BESIDE=...] -P build_consumer.cmake
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
@@ -28,6 +31,14 @@ foreach(var TENSILO_SOURCE_DIR EXAMPLE_DIR)
     list(APPEND configure_args -D${var}=${${var}})
   endif()
 endforeach()
+
+if(TENSILO_BESIDE)
+  set(copy ${BINARY_DIR}-source)
+  file(REMOVE_RECURSE ${copy})
+  file(COPY ${SOURCE_DIR}/ DESTINATION ${copy})
+  file(CREATE_LINK ${TENSILO_BESIDE} ${copy}/tensilo SYMBOLIC)
+  set(SOURCE_DIR ${copy})
+endif()
 
 file(REMOVE_RECURSE ${BINARY_DIR})
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} ${configure_args})
