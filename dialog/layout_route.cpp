@@ -10,11 +10,11 @@ const UINT kRefreshDelayMs = 10;
 // colour, as lists and combo boxes do.
 bool IsTransparentBacked(HWND hCtrl)
 {
-    char szClass[32];
-    if (GetClassNameA(hCtrl, szClass, sizeof szClass) <= 0)
+    wchar_t szClass[32];
+    if (GetClassNameW(hCtrl, szClass, 32) <= 0)
         return false;
-    return lstrcmpiA(szClass, "Static") == 0 || lstrcmpiA(szClass, "Button") == 0
-        || lstrcmpiA(szClass, "msctls_trackbar32") == 0;
+    return lstrcmpiW(szClass, L"Static") == 0 || lstrcmpiW(szClass, L"Button") == 0
+        || lstrcmpiW(szClass, L"msctls_trackbar32") == 0;
 }
 
 }  // namespace

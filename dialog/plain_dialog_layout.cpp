@@ -8,26 +8,49 @@ namespace {
 
 const char kLayoutProperty[] = "Tensilo.PlainDialogLayout";
 
-// What a subclassed dialog owns: its engine, its route and the procedure it had.
+// What a subclassed dialog owns: its engine, its route and the procedure it
+// had. The dialog is subclassed in its own character set: a Unicode dialog
+// subclassed by the 8-bit calls would become an 8-bit one, and every text
+// sent to it would pass through the code page.
 struct PlainDialogLayout {
-    PlainDialogLayout() : route(layout), pfnPrevious(NULL) {}
+    PlainDialogLayout() : route(layout), pfnPrevious(NULL), bUnicode(false) {}
     CRateLayout layout;
     CLayoutRoute route;
     WNDPROC pfnPrevious;
+    bool bUnicode;
 };
 
-// The dialog's own handling: the procedure it had before us.
+LONG_PTR WindowProcOf(HWND hDlg, bool bUnicode)
+{
+    return bUnicode ? GetWindowLongPtrW(hDlg, GWLP_WNDPROC)
+                    : GetWindowLongPtrA(hDlg, GWLP_WNDPROC);
+}
+
+void SetWindowProc(HWND hDlg, bool bUnicode, WNDPROC pfn)
+{
+    const LONG_PTR proc = reinterpret_cast<LONG_PTR>(pfn);
+    if (bUnicode)
+        SetWindowLongPtrW(hDlg, GWLP_WNDPROC, proc);
+    else
+        SetWindowLongPtrA(hDlg, GWLP_WNDPROC, proc);
+}
+
+// The dialog's own handling: the procedure it had before us, called in the
+// character set the message came in.
 class PreviousProc : public CLayoutRoute::Next {
 public:
-    PreviousProc(HWND hDlg, WNDPROC pfnPrevious) : m_hDlg(hDlg), m_pfnPrevious(pfnPrevious) {}
+    PreviousProc(HWND hDlg, const PlainDialogLayout& layout)
+        : m_hDlg(hDlg), m_pfnPrevious(layout.pfnPrevious), m_bUnicode(layout.bUnicode) {}
     LRESULT Call(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        return CallWindowProcA(m_pfnPrevious, m_hDlg, message, wParam, lParam);
+        return m_bUnicode ? CallWindowProcW(m_pfnPrevious, m_hDlg, message, wParam, lParam)
+                          : CallWindowProcA(m_pfnPrevious, m_hDlg, message, wParam, lParam);
     }
 
 private:
     HWND m_hDlg;
     WNDPROC m_pfnPrevious;
+    bool m_bUnicode;
 };
 
 PlainDialogLayout* LayoutOf(HWND hDlg)
@@ -42,8 +65,8 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
 void Detach(HWND hDlg, PlainDialogLayout* pLayout)
 {
     KillTimer(hDlg, LAYOUT_REFRESH_TIMER);
-    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hDlg, GWLP_WNDPROC)) == LayoutDialogProc)
-        SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pLayout->pfnPrevious));
+    if (reinterpret_cast<WNDPROC>(WindowProcOf(hDlg, pLayout->bUnicode)) == LayoutDialogProc)
+        SetWindowProc(hDlg, pLayout->bUnicode, pLayout->pfnPrevious);
     RemovePropA(hDlg, kLayoutProperty);
 }
 
@@ -51,8 +74,9 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
 {
     PlainDialogLayout* pLayout = LayoutOf(hDlg);
     if (!pLayout)
-        return DefDlgProcA(hDlg, message, wParam, lParam);
-    PreviousProc previous(hDlg, pLayout->pfnPrevious);
+        return IsWindowUnicode(hDlg) ? DefDlgProcW(hDlg, message, wParam, lParam)
+                                     : DefDlgProcA(hDlg, message, wParam, lParam);
+    PreviousProc previous(hDlg, *pLayout);
     if (message != WM_NCDESTROY)
         return pLayout->route.Route(hDlg, message, wParam, lParam, previous);
     Detach(hDlg, pLayout);
@@ -76,12 +100,13 @@ CRateLayout* AttachRateLayout(HWND hDlg)
     PlainDialogLayout* pLayout = new (std::nothrow) PlainDialogLayout;
     if (!pLayout)
         return NULL;
-    pLayout->pfnPrevious = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hDlg, GWLP_WNDPROC));
+    pLayout->bUnicode = IsWindowUnicode(hDlg) != FALSE;
+    pLayout->pfnPrevious = reinterpret_cast<WNDPROC>(WindowProcOf(hDlg, pLayout->bUnicode));
     if (!pLayout->pfnPrevious || !SetPropA(hDlg, kLayoutProperty, pLayout)) {
         delete pLayout;
         return NULL;
     }
-    SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LayoutDialogProc));
+    SetWindowProc(hDlg, pLayout->bUnicode, LayoutDialogProc);
 
     pLayout->layout.Attach(hDlg);
     // Made after the template's controls, the grip would lie below them.

@@ -1,6 +1,7 @@
 #include "dialog/rate_layout_dlg.h"
 
 #include "dialog/min_track_size.h"
+#include "dialog/placement_fit.h"
 #include "dialog/placement_record.h"
 #include "platform/startup.h"
 
@@ -129,45 +130,8 @@ void CRateLayoutDlg::OnGetMinMaxInfo(MINMAXINFO* pMMI)
 
 // ---- Placement in the profile --------------------------------------------
 
-namespace {
-
-// The smallest window that still has a client area with room for the size
-// grip, from which the user can make it larger.
-SIZE SmallestReachableWindow(HWND hWnd)
-{
-    RECT rc = { 0, 0, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL) };
-    AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(hWnd, GWL_EXSTYLE)));
-    SIZE size = { rc.right - rc.left, rc.bottom - rc.top };
-    if (size.cx < GetSystemMetrics(SM_CXMINTRACK))
-        size.cx = GetSystemMetrics(SM_CXMINTRACK);
-    if (size.cy < GetSystemMetrics(SM_CYMINTRACK))
-        size.cy = GetSystemMetrics(SM_CYMINTRACK);
-    return size;
-}
-
-// The work area of the monitor nearest to a stored normal rectangle, in the
-// coordinates of such rectangles: relative to the primary work area.
-RECT WorkAreaNearest(const RECT& rcNormal)
-{
-    RECT rcPrimary = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcPrimary, 0);
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoA(MonitorFromRect(&rcNormal, MONITOR_DEFAULTTONEAREST), &info))
-        info.rcWork = rcPrimary;
-    OffsetRect(&info.rcWork, -rcPrimary.left, -rcPrimary.top);
-    return info.rcWork;
-}
-
-}  // namespace
-
 // A value that is not a placement record is treated as no value at all; one
-// of another size is not even read, so a huge value costs nothing. The normal
-// rectangle is fitted to the nearest monitor's work area: the window system
-// brings back an ordinary window that lies off every monitor, but not one
-// wider than its coordinates reach, nor gives a window too small for its
-// client area a usable size.
+// of another size is not even read, so a huge value costs nothing.
 void CRateLayoutDlg::RestorePlacement()
 {
     CWinApp* pApp = AfxGetApp();
@@ -180,11 +144,7 @@ void CRateLayoutDlg::RestorePlacement()
     if (!DecodePlacementRecord(record, sizeof record, &wp))
         return;
 
-    // The normal rectangle is also what a maximized dialog is restored to.
-    wp.rcNormalPosition = GrowToMinSize(wp.rcNormalPosition, GetMinTrackSize());
-    wp.rcNormalPosition = FittedNormalRect(wp.rcNormalPosition, SmallestReachableWindow(m_hWnd),
-                                           WorkAreaNearest(wp.rcNormalPosition));
-    wp.showCmd = RestoredShowCommand(wp.showCmd, wp.flags);
+    wp = PlacementToRestore(m_hWnd, wp, GetMinTrackSize());
     if (wp.showCmd == SW_SHOWMAXIMIZED)
         m_route.SkipNextErase();
     SetWindowPlacement(&wp);

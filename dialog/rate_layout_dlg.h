@@ -39,6 +39,19 @@ public:
     BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
                          int horizontal, const RateSet& rates)
         { return m_layout.DistributeRange(nFirstID, nLastID, span, gap, horizontal, rates); }
+    // Wide rule text (const wchar_t*), with the same rates and results.
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetControlRule(int nID, const Char* pszRule)
+        { return m_layout.SetControlRule(nID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetRangeRule(int nFirstID, int nLastID,
+                                                      const Char* pszRule)
+        { return m_layout.SetRangeRule(nFirstID, nLastID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result DistributeRange(int nFirstID, int nLastID, double span,
+                                                         double gap, int horizontal,
+                                                         const Char* pszRule)
+        { return m_layout.DistributeRange(nFirstID, nLastID, span, gap, horizontal, pszRule); }
 
     // ---- Minimum track size: none unless asked for --------------------
     // The smallest window size (pixels, frame included) that dragging and a

@@ -28,9 +28,37 @@ const char* const kListLikeClasses[] = {
     "ListBox", "SysListView32", "SysTreeView32", "SysTabControl32", "ComboBoxEx32",
 };
 
-bool EndsWith(const char* pszText, size_t nText, const char* pszTail, size_t nTail)
+template <class Char>
+size_t Length(const Char* psz)
 {
-    return nTail <= nText && memcmp(pszText + nText - nTail, pszTail, nTail) == 0;
+    size_t n = 0;
+    while (psz[n])
+        ++n;
+    return n;
+}
+
+// The listed names are ASCII; a name is compared unit by unit with them.
+template <class Char>
+bool EndsWith(const char* pszText, size_t nText, const Char* pszTail, size_t nTail)
+{
+    if (nTail > nText)
+        return false;
+    const char* pszEnd = pszText + nText - nTail;
+    for (size_t i = 0; i < nTail; ++i)
+        if (static_cast<unsigned>(static_cast<unsigned char>(pszEnd[i]))
+            != static_cast<unsigned>(pszTail[i]))
+            return false;
+    return true;
+}
+
+template <class Char>
+bool IsListedTail(const Char* pszClassName)
+{
+    const size_t nName = Length(pszClassName);
+    for (const char* pszListed : kListLikeClasses)
+        if (EndsWith(pszListed, strlen(pszListed), pszClassName, nName))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -42,9 +70,10 @@ bool EndsWith(const char* pszText, size_t nText, const char* pszTail, size_t nTa
 // outside. Case counts.
 bool IsListLikeClass(const char* pszClassName)
 {
-    const size_t nName = strlen(pszClassName);
-    for (const char* pszListed : kListLikeClasses)
-        if (EndsWith(pszListed, strlen(pszListed), pszClassName, nName))
-            return true;
-    return false;
+    return IsListedTail(pszClassName);
+}
+
+bool IsListLikeClass(const wchar_t* pszClassName)
+{
+    return IsListedTail(pszClassName);
 }

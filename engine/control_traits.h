@@ -20,5 +20,6 @@ bool IsOpaqueKind(int nKind);
 // move: list boxes, list views, tree views, tab controls and extended combo
 // boxes. See control_traits.cpp for how names are matched.
 bool IsListLikeClass(const char* pszClassName);
+bool IsListLikeClass(const wchar_t* pszClassName);
 
 #endif

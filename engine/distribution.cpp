@@ -15,9 +15,10 @@ Distribution MakeDistribution(int n, double span, double gap)
     }
     d.step = (1.0 - n * span) / divisor;
     d.stride = d.step + span;
-    // A subnormal gap makes the divisor so small that the step overflows,
-    // though the margin it gives does not: gap / divisor is then formed first.
-    d.margin = std::isfinite(d.step) ? d.step * gap : (1.0 - n * span) * (gap / divisor);
+    // A subnormal gap makes the step overflow, a huge one the divisor, though
+    // the margin is finite either way: it is then formed from parts that are.
+    const bool bFinite = std::isfinite(divisor) && std::isfinite(d.step);
+    d.margin = bFinite ? d.step * gap : (1.0 - n * span) / ((n - 1.0) / gap + 2.0);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/expression_terms.h"
 
+#include "engine/wide_rule_text.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -247,10 +249,14 @@ void WriteTermRates(const KeywordMeaning& meaning, double k, const RECT* pRefere
     }
 }
 
-bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient,
-               RateSet* pRates, CString* pUnknown)
+namespace {
+
+// The loop of both rule parses: Reader yields 8-bit terms (TermReader,
+// WideTermReader).
+template <class Reader>
+bool ParseTerms(Reader& reader, const RECT* pReference, const RECT& rcClient,
+                RateSet* pRates, CString* pUnknown)
 {
-    TermReader reader(pszRule);
     CString term;
     CString keyword;
     while (reader.Next(term)) {
@@ -264,6 +270,26 @@ bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient
         WriteTermRates(meaning, k, pReference, rcClient, pRates);
     }
     return true;
+}
+
+}  // namespace
+
+bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient,
+               RateSet* pRates, CString* pUnknown)
+{
+    TermReader reader(pszRule);
+    return ParseTerms(reader, pReference, rcClient, pRates, pUnknown);
+}
+
+bool ParseRule(const wchar_t* pszRule, const RECT* pReference, const RECT& rcClient,
+               RateSet* pRates, std::wstring* pUnknown)
+{
+    WideTermReader reader(pszRule);
+    CString unknown;
+    if (ParseTerms(reader, pReference, rcClient, pRates, &unknown))
+        return true;
+    *pUnknown = DecodeRuleText(unknown);
+    return false;
 }
 
 CString UnknownKeywordMessage(const char* pszKeyword)

@@ -19,6 +19,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/rate_layout.h"
@@ -85,6 +86,11 @@ void WriteTermRates(const KeywordMeaning& meaning, double k, const RECT* pRefere
 // is the control's rectangle for scaling terms, as for WriteTermRates.
 bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient,
                RateSet* pRates, CString* pUnknown);
+// The same for a UTF-16 rule: the same rates and result as the char rule of
+// the same ASCII text; the unknown keyword is given exactly as written
+// (upper-cased a-z, without spaces), whatever its characters.
+bool ParseRule(const wchar_t* pszRule, const RECT* pReference, const RECT& rcClient,
+               RateSet* pRates, std::wstring* pUnknown);
 
 // The warning for an unrecognised keyword; the keyword is shown literally.
 CString UnknownKeywordMessage(const char* pszKeyword);

@@ -6,8 +6,9 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "engine/child_list.h"
-#include "platform/cstring.h"
 
 class InvalidationBatch;
 class ResizePass;
@@ -51,6 +52,11 @@ enum { MAX_PART_RECTS = 9 };
 
 // A control's whole rectangle followed by its border parts.
 typedef RECT PartRects[MAX_PART_RECTS];
+
+// Picks the wide rule entries for wchar_t text alone. They are templates, so
+// that a null rule (NULL, 0) still finds the char entries unambiguously.
+template <class Char> struct WideRuleEntry {};
+template <> struct WideRuleEntry<wchar_t> { typedef BOOL Result; };
 
 class CRateLayout {
 public:
@@ -98,9 +104,23 @@ public:
     HBRUSH GetBackgroundBrush();
 
     // ---- Rate expressions ---------------------------------------------
+    // A wide rule gives the rates and result of the char rule of the same
+    // ASCII text; its warning is a wide box that shows the keyword exactly.
     BOOL ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const;
+    template <class Char>
+    typename WideRuleEntry<Char>::Result ParseExpression(const Char* pszExpr, HWND hCtrl,
+                                                         RateSet* pRates) const
+        { return ParseWideExpression(pszExpr, hCtrl, pRates); }
     BOOL ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const;
-    static void SplitTerm(const char* pszTerm, CString& keyword, double& factor);
+    static void SplitTerm(const char* pszTerm, std::string& keyword, double& factor);
+    // The keyword in any string made from a pointer and a length (CString).
+    template <class String>
+    static void SplitTerm(const char* pszTerm, String& keyword, double& factor)
+    {
+        std::string text;
+        SplitTerm(pszTerm, text, factor);
+        keyword = String(text.c_str(), static_cast<int>(text.size()));
+    }
 
     // ---- Rule placement -----------------------------------------------
     // Id 0 means every control (SetControlRule) or the first or last control
@@ -117,6 +137,19 @@ public:
                          int horizontal, const char* pszExpr);
     BOOL DistributeRange(int nFirstID, int nLastID, double span, double gap,
                          int horizontal, const RateSet& rates);
+    // The same for wide rule text (const wchar_t*).
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetControlRule(int nID, const Char* pszRule)
+        { return SetWideControlRule(nID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetRangeRule(int nFirstID, int nLastID,
+                                                      const Char* pszRule)
+        { return SetWideRangeRule(nFirstID, nLastID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result DistributeRange(int nFirstID, int nLastID, double span,
+                                                         double gap, int horizontal,
+                                                         const Char* pszRule)
+        { return DistributeWideRange(nFirstID, nLastID, span, gap, horizontal, pszRule); }
     void NormalizeRange(int& nFirstID, int& nLastID) const;
     int CountRange(int nFirstID, int nLastID) const;
 
@@ -136,6 +169,12 @@ public:
 private:
     CRateLayout(const CRateLayout&);             // owns nodes and regions
     CRateLayout& operator=(const CRateLayout&);
+
+    BOOL ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const;
+    BOOL SetWideControlRule(int nID, const wchar_t* pszRule);
+    BOOL SetWideRangeRule(int nFirstID, int nLastID, const wchar_t* pszRule);
+    BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
+                             int horizontal, const wchar_t* pszRule);
 
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
     void RepaintIfMirrored() const;

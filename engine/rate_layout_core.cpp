@@ -48,14 +48,14 @@ struct MoveTraits {
 MoveTraits ReadMoveTraits(HWND hCtrl)
 {
     MoveTraits traits = { false, false };
-    char szClass[16];
-    if (GetClassNameA(hCtrl, szClass, sizeof(szClass)) <= 0)
+    wchar_t szClass[16];
+    if (GetClassNameW(hCtrl, szClass, 16) <= 0)
         return traits;
-    if (lstrcmpiA(szClass, "ComboBox") == 0 || lstrcmpiA(szClass, "ComboBoxEx32") == 0) {
+    if (lstrcmpiW(szClass, L"ComboBox") == 0 || lstrcmpiW(szClass, L"ComboBoxEx32") == 0) {
         const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
         traits.bDropDownList = type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
     } else {
-        traits.bPage = lstrcmpA(szClass, "#32770") == 0;
+        traits.bPage = lstrcmpW(szClass, L"#32770") == 0;
     }
     return traits;
 }

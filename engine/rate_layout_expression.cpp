@@ -3,6 +3,7 @@
 #include "engine/rate_layout.h"
 
 #include "engine/expression_terms.h"
+#include "engine/wide_rule_text.h"
 #include "platform/app.h"
 
 namespace {
@@ -27,6 +28,12 @@ void WarnUnknownKeyword(const char* pszKeyword)
     AfxMessageBox(UnknownKeywordMessage(pszKeyword), MB_ICONWARNING, 0);
 }
 
+// As the framework's box, in UTF-16 so that the keyword shows as written.
+void WarnUnknownKeyword(const std::wstring& keyword)
+{
+    AfxMessageBoxW(UnknownKeywordMessageW(keyword.c_str()).c_str(), MB_ICONWARNING, 0);
+}
+
 }  // namespace
 
 // Terms are applied left to right, each as soon as it is read; the first
@@ -36,6 +43,17 @@ BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRat
     RECT rcReference;
     const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
     CString unknown;
+    if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
+        return TRUE;
+    WarnUnknownKeyword(unknown);
+    return FALSE;
+}
+
+BOOL CRateLayout::ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const
+{
+    RECT rcReference;
+    const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
+    std::wstring unknown;
     if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
         return TRUE;
     WarnUnknownKeyword(unknown);
@@ -60,7 +78,9 @@ BOOL CRateLayout::ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) co
     return TRUE;
 }
 
-void CRateLayout::SplitTerm(const char* pszTerm, CString& keyword, double& factor)
+void CRateLayout::SplitTerm(const char* pszTerm, std::string& keyword, double& factor)
 {
-    SplitKeywordAndFactor(pszTerm, keyword, factor);
+    CString text;
+    SplitKeywordAndFactor(pszTerm, text, factor);
+    keyword.assign(text.GetString(), static_cast<size_t>(text.GetLength()));
 }

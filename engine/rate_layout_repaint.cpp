@@ -4,6 +4,7 @@
 #include "engine/rate_layout.h"
 
 #include <string.h>
+#include <wchar.h>
 
 #include "engine/control_traits.h"
 #include "engine/layout_geometry.h"
@@ -59,8 +60,8 @@ bool IsFrameStatic(DWORD style)
 
 bool HasCaption(HWND hCtrl)
 {
-    char szText[CAPTION_CHARS];
-    return GetWindowTextA(hCtrl, szText, CAPTION_CHARS) > 0;
+    wchar_t szText[CAPTION_CHARS];
+    return GetWindowTextW(hCtrl, szText, CAPTION_CHARS) > 0;
 }
 
 DWORD StyleOf(HWND hCtrl)
@@ -75,37 +76,40 @@ DWORD ExStyleOf(HWND hCtrl)
 
 }  // namespace
 
-// A class name that cannot be read is taken as empty.
+// A class name that cannot be read is taken as empty. Names are read in
+// UTF-16, so that none depends on the code page.
 int CRateLayout::ClassifyControl(HWND hCtrl)
 {
-    char szClass[CLASS_NAME_CHARS];
-    int nLength = GetClassNameA(hCtrl, szClass, CLASS_NAME_CHARS);
+    wchar_t szClass[CLASS_NAME_CHARS];
+    int nLength = GetClassNameW(hCtrl, szClass, CLASS_NAME_CHARS);
     if (nLength < 0 || nLength >= CLASS_NAME_CHARS)
         nLength = 0;
-    szClass[nLength] = '\0';
+    szClass[nLength] = L'\0';
     const DWORD style = StyleOf(hCtrl);
 
-    if (strcmp(szClass, "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX)
+    if (wcscmp(szClass, L"Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX)
         return CK_GROUPBOX;
-    if (strcmp(szClass, "Static") == 0 && IsFrameStatic(style))
+    if (wcscmp(szClass, L"Static") == 0 && IsFrameStatic(style))
         return CK_FRAME;
     return IsListLikeClass(szClass) ? CK_LISTLIKE : CK_SOLID;
 }
 
+// Read and measured in UTF-16, as the control paints it, whatever the
+// window's character set and the code page.
 void CRateLayout::MeasureCaption(HWND hCtrl, SIZE* pSize)
 {
-    char szText[CAPTION_CHARS];
-    int nLength = GetWindowTextA(hCtrl, szText, CAPTION_CHARS);
+    wchar_t szText[CAPTION_CHARS];
+    int nLength = GetWindowTextW(hCtrl, szText, CAPTION_CHARS);
     if (nLength <= 0) {
-        strcpy(szText, "a");    // an empty caption still sets the line height
+        wcscpy(szText, L"a");   // an empty caption still sets the line height
         nLength = 1;
     }
     HDC hDC = GetDC(hCtrl);
-    HFONT hFont = reinterpret_cast<HFONT>(SendMessageA(hCtrl, WM_GETFONT, 0, 0));
+    HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hCtrl, WM_GETFONT, 0, 0));
     HGDIOBJ hOldFont = hFont ? SelectObject(hDC, hFont) : NULL;
     pSize->cx = 0;
     pSize->cy = 0;
-    GetTextExtentPoint32A(hDC, szText, nLength, pSize);
+    GetTextExtentPoint32W(hDC, szText, nLength, pSize);
     pSize->cx += 4;
     pSize->cy += 2;
     if (hOldFont)

@@ -72,22 +72,29 @@ private:
     HWND m_hLast;
 };
 
-// A rule as an operation received it: expression text, or rates given
-// directly (the untyped entries may pass a null RateSet, which anchors nothing).
+// A rule as an operation received it: expression text (8-bit, or wide when
+// pszWide is set), or rates given directly (the untyped entries may pass a
+// null RateSet, which anchors nothing).
 struct Rule {
     bool bRates;
     const char* pszExpr;
+    const wchar_t* pszWide;
     const RateSet* pRates;
 };
 
 Rule TextRule(const char* pszExpr)
 {
-    return { false, pszExpr, NULL };
+    return { false, pszExpr, NULL, NULL };
+}
+
+Rule WideTextRule(const wchar_t* pszExpr)
+{
+    return { false, NULL, pszExpr, NULL };
 }
 
 Rule RatesRule(const RateSet* pRates)
 {
-    return { true, NULL, pRates };
+    return { true, NULL, NULL, pRates };
 }
 
 Rule UntypedRule(const void* pRule, int nFlag)
@@ -108,7 +115,10 @@ bool RatesFor(const CRateLayout& layout, const Rule& rule, HWND hCtrl, RateSet* 
         return true;
     }
     RateSet rates = { 0.0, 0.0, 0.0, 0.0 };
-    layout.ParseExpression(rule.pszExpr, hCtrl, &rates);
+    if (rule.pszWide)
+        layout.ParseExpression(rule.pszWide, hCtrl, &rates);
+    else
+        layout.ParseExpression(rule.pszExpr, hCtrl, &rates);
     *pRates = rates;
     return true;
 }
@@ -218,6 +228,23 @@ BOOL CRateLayout::DistributeRange(int nFirstID, int nLastID, double span, double
 {
     return DistributeRule(*this, nFirstID, nLastID, span, gap, horizontal,
                           RatesRule(&rates)) > 0;
+}
+
+BOOL CRateLayout::SetWideControlRule(int nID, const wchar_t* pszRule)
+{
+    return RuleToControl(*this, nID, WideTextRule(pszRule)) > 0;
+}
+
+BOOL CRateLayout::SetWideRangeRule(int nFirstID, int nLastID, const wchar_t* pszRule)
+{
+    return RuleToRange(*this, nFirstID, nLastID, WideTextRule(pszRule)) > 0;
+}
+
+BOOL CRateLayout::DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
+                                      int horizontal, const wchar_t* pszRule)
+{
+    return DistributeRule(*this, nFirstID, nLastID, span, gap, horizontal,
+                          WideTextRule(pszRule)) > 0;
 }
 
 // Puts the ends in z-order; 0 stands for the first or the last child.

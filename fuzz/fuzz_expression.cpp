@@ -1,7 +1,8 @@
 // Rule texts of any bytes, parsed the way the engine parses them for a
 // control at (40, 30, 120, 60) of a 400 x 300 client area. The terms read one
 // at a time are exactly those of the whole normalised text; blanks and case
-// change nothing; an unrecognised keyword is one the text holds.
+// change nothing; an unrecognised keyword is one the text holds; the text as
+// UTF-16 parses alike.
 #include <windows.h>
 
 #include <string.h>
@@ -96,6 +97,33 @@ bool SameRates(const RateSet& a, const RateSet& b)
     return memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The same bytes as UTF-16 units, each byte its own unit (0x80 and above as
+// Latin-1): an ASCII text parses as the char text does, and any text's
+// unknown keyword is a piece of the wide text without blanks, upper-cased.
+void CheckWideForm(const std::string& text, const Outcome& narrow)
+{
+    std::wstring wide;
+    std::wstring normalised;
+    bool bAscii = true;
+    for (char ch : text) {
+        const wchar_t unit = static_cast<wchar_t>(static_cast<unsigned char>(ch));
+        bAscii = bAscii && unit < 0x80;
+        wide += unit;
+        if (unit != L' ')
+            normalised += unit >= L'a' && unit <= L'z' ? static_cast<wchar_t>(unit - 0x20) : unit;
+    }
+    RateSet rates = { 7.0, 7.0, 7.0, 7.0 };
+    std::wstring unknown;
+    const bool bParsed = ParseRule(wide.c_str(), &kControl, kClient, &rates, &unknown);
+    if (!bParsed)
+        FUZZ_CHECK(normalised.find(unknown) != std::wstring::npos);
+    if (!bAscii)
+        return;
+    FUZZ_CHECK(bParsed == (narrow.result != FALSE));
+    FUZZ_CHECK(SameRates(rates, narrow.rates));
+    FUZZ_CHECK(unknown == std::wstring(narrow.warned.begin(), narrow.warned.end()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -111,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Outcome first = Parse(text.c_str());
     if (!first.result)
         FUZZ_CHECK(strstr(NormalizeExpression(text.c_str()), first.warned.c_str()) != NULL);
+    CheckWideForm(text, first);
 
     uint32_t seed = 2166136261u;
     for (size_t i = 0; i < size; ++i)

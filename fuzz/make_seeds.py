@@ -39,11 +39,12 @@ GEOMETRY = [
 ]
 RAW = [(2, -1, 2, 1), (-2**31, 1, -2**31, 2**31 - 1), (2**31 - 1, 0, 2**31 - 1, -2**31)]
 
-# n, span, gap: the worked distributions, and the tiny gap that once lost
-# its centring.
+# n, span, gap: the worked distributions, and the tiny, subnormal and huge
+# gaps that once lost the centring of one control.
 DISTRIBUTIONS = [
     (3, 0.0, 1.0), (3, 0.0, 0.0), (3, 0.333, 0.0), (1, 0.0, 1.0), (1, 0.5, 1.0),
     (2, 0.0, 0.0), (4, 0.2, 0.5), (1, 0.0, 0.0), (2, 0.25, -0.5), (1, 0.5, 1e-16),
+    (1, 0.0, 1.26e-321), (1, 0.0, 1.7415143677159686e308),
 ]
 
 # Edge, change, rate, two addends, a 64-bit value.

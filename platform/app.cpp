@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <cstring>
+#include <string>
 
 AFX_MODULE_STATE* AfxGetModuleState()
 {
@@ -45,16 +46,41 @@ void AfxEnableControlContainer(void*)
 {
 }
 
-int AfxMessageBox(LPCSTR pszText, UINT nType, UINT)
+static HWND MessageBoxOwner()
 {
     HWND hOwner = ::GetActiveWindow();
     if (!hOwner) {
         CWnd* pMain = AfxGetMainWnd();
         hOwner = pMain ? pMain->m_hWnd : NULL;
     }
+    return hOwner;
+}
+
+int AfxMessageBox(LPCSTR pszText, UINT nType, UINT)
+{
+    HWND hOwner = MessageBoxOwner();
     CWinApp* pApp = AfxGetApp();
     LPCSTR pszCaption = pApp && pApp->m_pszAppName ? pApp->m_pszAppName : NULL;
     return ::MessageBoxA(hOwner, pszText ? pszText : "", pszCaption, nType);
+}
+
+// The application's name is 8-bit text; widened through the code page it was
+// written in, it is the same name.
+int AfxMessageBoxW(LPCWSTR pszText, UINT nType, UINT)
+{
+    HWND hOwner = MessageBoxOwner();
+    CWinApp* pApp = AfxGetApp();
+    std::wstring caption;
+    if (pApp && pApp->m_pszAppName) {
+        const int n = ::MultiByteToWideChar(CP_ACP, 0, pApp->m_pszAppName, -1, NULL, 0);
+        if (n > 0) {
+            caption.resize(static_cast<size_t>(n));
+            ::MultiByteToWideChar(CP_ACP, 0, pApp->m_pszAppName, -1, &caption[0], n);
+            caption.resize(static_cast<size_t>(n - 1));
+        }
+    }
+    return ::MessageBoxW(hOwner, pszText ? pszText : L"", caption.empty() ? NULL : caption.c_str(),
+                         nType);
 }
 
 namespace {

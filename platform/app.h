@@ -81,6 +81,8 @@ void AfxEnableControlContainer(void* pOccManager = NULL);
 // A modal message box owned by the active window (else the main window),
 // captioned with the application name.
 int AfxMessageBox(LPCSTR pszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+// The same box for UTF-16 text, owned and titled as the one above.
+int AfxMessageBoxW(LPCWSTR pszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 
 // The entry point's work: InitInstance, then the message loop only when it
 // returns TRUE.

@@ -2,6 +2,9 @@
 
 #include "platform/app.h"
 
+// RT_DIALOG follows UNICODE; the framework is 8-bit in every build.
+static const LPCSTR kDialogResource = MAKEINTRESOURCEA(5);
+
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
     HWND hCtrl = ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, nIDC);
@@ -63,8 +66,8 @@ HWND CDialog::CreateFromTemplate(HWND hOwner)
     HINSTANCE hInst = AfxGetInstanceHandle();
     if (!pTemplate) {
         LPCSTR pszName = MAKEINTRESOURCEA(m_nIDTemplate);
-        hInst = AfxFindResourceHandle(pszName, RT_DIALOG);
-        HRSRC hRes = ::FindResourceA(hInst, pszName, RT_DIALOG);
+        hInst = AfxFindResourceHandle(pszName, kDialogResource);
+        HRSRC hRes = ::FindResourceA(hInst, pszName, kDialogResource);
         HGLOBAL hData = hRes ? ::LoadResource(hInst, hRes) : NULL;
         pTemplate = hData ? static_cast<LPCDLGTEMPLATE>(::LockResource(hData)) : NULL;
         if (!pTemplate)

@@ -213,7 +213,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR pszClassName, LPCSTR pszWindowName,
             wc.style = CS_DBLCLKS;
             wc.lpfnWndProc = ::DefWindowProcA;
             wc.hInstance = hInst;
-            wc.hCursor = ::LoadCursorA(NULL, IDC_ARROW);
+            wc.hCursor = ::LoadCursorA(NULL, MAKEINTRESOURCEA(32512));     // IDC_ARROW
             wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
             wc.lpszClassName = kFrameworkClass;
             ::RegisterClassA(&wc);

@@ -185,4 +185,62 @@ INSTANTIATE_TEST_SUITE_P(Builds, PlainDialogExample, testing::Values(
     ExampleBuild{ "Copied", PLAIN_DIALOG_COPIED_EXE }),
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
+// The Unicode program: its dialog stays Unicode, shows the template's texts
+// of no single code page, is laid out by its wide rules, and comes back
+// where it was closed.
+TEST(UnicodeDialogExample, StaysUnicodeLaysOutAndComesBackWhereItWasClosed)
+{
+    const int IDC_TITLE = 1002, IDC_NOTES = 1003, IDC_BODY = 1004;
+    const wchar_t kNotesCaption[] =
+        L"\uBA54\uBAA8 \u00B7 \u0417\u0430\u043C\u0435\u0442\u043A\u0438 \U0001F600";
+    const wchar_t kGroupCaption[] =
+        L"\uD55C\uAD6D\uC5B4 \u00B7 \u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC \u00B7 "
+        L"\u00DCn\u00EFc\u00F6d\u00E9 \U0001F600";
+    const wchar_t kKey[] = L"Software\\Tensilo Examples\\Unicode Dialog";
+    RegDeleteKeyW(HKEY_CURRENT_USER, kKey);
+
+    RECT rcClosed = {};
+    {
+        remote::Process process(UNICODE_DIALOG_EXE);
+        ASSERT_TRUE(process.Started()) << UNICODE_DIALOG_EXE;
+        HWND hDlg;
+        ASSERT_TRUE(WaitForProgramDialog(process, UNICODE_DIALOG_EXE, kNotesCaption, &hDlg));
+        remote::Sync(hDlg);
+        EXPECT_TRUE(IsWindowUnicode(hDlg));
+        EXPECT_EQ(std::wstring(kGroupCaption), remote::ControlText(hDlg, IDC_NOTES));
+        const RECT rcTitle = remote::ControlRect(hDlg, IDC_TITLE);
+        const RECT rcNotes = remote::ControlRect(hDlg, IDC_NOTES);
+        const RECT rcBody = remote::ControlRect(hDlg, IDC_BODY);
+        const RECT rcOk = remote::ControlRect(hDlg, IDOK);
+
+        remote::ResizeClientBy(hDlg, 70, 50);
+        EXPECT_EQ(Offset(rcTitle, 0, 70, 0, 0), remote::ControlRect(hDlg, IDC_TITLE));
+        EXPECT_EQ(Offset(rcNotes, 0, 70, 0, 50), remote::ControlRect(hDlg, IDC_NOTES));
+        EXPECT_EQ(Offset(rcBody, 0, 70, 0, 50), remote::ControlRect(hDlg, IDC_BODY));
+        EXPECT_EQ(Offset(rcOk, 70, 70, 50, 50), remote::ControlRect(hDlg, IDOK));
+        EXPECT_TRUE(IsWindowUnicode(hDlg));
+
+        SetWindowPos(hDlg, NULL, 90, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        remote::Sync(hDlg);
+        GetWindowRect(hDlg, &rcClosed);
+        PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
+        DWORD code = 99;
+        ASSERT_TRUE(process.WaitForExit(20000, &code));
+        EXPECT_EQ(0u, code);
+    }
+
+    remote::Process process(UNICODE_DIALOG_EXE);
+    ASSERT_TRUE(process.Started()) << UNICODE_DIALOG_EXE;
+    HWND hDlg;
+    ASSERT_TRUE(WaitForProgramDialog(process, UNICODE_DIALOG_EXE, kNotesCaption, &hDlg));
+    remote::Sync(hDlg);
+    RECT rcRestored;
+    GetWindowRect(hDlg, &rcRestored);
+    EXPECT_EQ(rcClosed, rcRestored);
+    PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(process.WaitForExit(20000, &code));
+    RegDeleteKeyW(HKEY_CURRENT_USER, kKey);
+}
+
 }  // namespace

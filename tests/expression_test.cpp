@@ -159,6 +159,28 @@ TEST(SplitKeywordAndFactor, ReadsFactorThenKeyword)
     }
 }
 
+// The engine's framework-free form and the string-type form agree with the
+// pure split, parentheses and all.
+TEST(SplitTerm, GivesTheSameKeywordInAStdStringAndInACString)
+{
+    const char* const terms[] = { "", "X", "0.5SX", "(0.5X)", "(1)(2)X", "(0.5X", "-Q", "\t2Y" };
+    for (const char* pszTerm : terms) {
+        SCOPED_TRACE(Printable(pszTerm));
+        CString pureKeyword;
+        double pureFactor = -1.0;
+        SplitKeywordAndFactor(pszTerm, pureKeyword, pureFactor);
+        std::string text;
+        CString keyword;
+        double textFactor = -2.0, factor = -3.0;
+        CRateLayout::SplitTerm(pszTerm, text, textFactor);
+        CRateLayout::SplitTerm(pszTerm, keyword, factor);
+        EXPECT_EQ(std::string(pureKeyword.GetString()), text);
+        EXPECT_STREQ(pureKeyword, keyword);
+        EXPECT_EQ(pureFactor, textFactor);
+        EXPECT_EQ(pureFactor, factor);
+    }
+}
+
 TEST(SplitKeywordAndFactor, OutOfRangeFactorsReadAsAtofReadsThem)
 {
     CString keyword;

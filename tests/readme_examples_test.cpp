@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -107,6 +108,26 @@ TEST(ReadmeExamples, EveryExampleFileIsQuotedAsItIs)
         }
     }
     EXPECT_EQ(nFiles, quoted.size()) << "the README quotes a file that examples/ does not have";
+}
+
+// A quoted program is one the suite builds and runs: every folder is added
+// by examples/CMakeLists.txt, and nothing else is.
+TEST(ReadmeExamples, EveryExampleFolderIsBuilt)
+{
+    bool bRead = false;
+    const std::string lists = ReadText("examples/CMakeLists.txt", &bRead);
+    ASSERT_TRUE(bRead);
+    std::vector<std::string> added;
+    for (const std::string& line : Lines(lists)) {
+        const std::string call = "add_subdirectory(";
+        if (StartsWith(line, call) && line.back() == ')')
+            added.push_back("examples/" + line.substr(call.size(), line.size() - call.size() - 1));
+    }
+    std::vector<std::string> folders = Entries("examples", true);
+    std::sort(folders.begin(), folders.end());
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(folders, added);
+    EXPECT_NE(folders.end(), std::find(folders.begin(), folders.end(), "examples/unicode_dialog"));
 }
 
 }  // namespace

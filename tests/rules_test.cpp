@@ -78,12 +78,13 @@ TEST(Distribution, OneControlWithGapOneIsCentred)
     }
 }
 
-// A tiny gap is still a gap: one control stays centred, however small the
-// divisor n - 1 + 2 x gap becomes, subnormal gaps included.
-TEST(Distribution, OneControlWithATinyGapIsCentred)
+// One control stays centred however small or large the gap: subnormal gaps
+// make the step overflow, huge ones the divisor n - 1 + 2 x gap.
+TEST(Distribution, OneControlWithATinyOrHugeGapIsCentred)
 {
     const double gaps[] = { 1e-16, 3e-13, 1e-9, 1e-200, 2.2250738585072014e-308,
-                            1.26e-321, 4.9406564584124654e-324 };
+                            1.26e-321, 4.9406564584124654e-324, 1e300, 8.98846567431158e307,
+                            1.7976931348623157e308 };
     const double spans[] = { 0.0, 0.5 };
     for (double gap : gaps) {
         for (double span : spans) {

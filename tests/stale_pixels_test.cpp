@@ -21,6 +21,7 @@
 #include "kit/memory_dialog_template.h"
 #include "kit/message_pump.h"
 #include "kit/real_dialogs.h"
+#include "kit/repaint_comparison.h"
 #include "kit/template_copy.h"
 #include "kit/window_pixels.h"
 
@@ -236,40 +237,6 @@ void PrintTo(const DragCase& dragCase, std::ostream* os)
     *os << dragCase.pszName;
 }
 
-// Long enough for the frame refresh timer, which waits 10 ms after the last
-// size change.
-void PauseDragging()
-{
-    for (int i = 0; i < 6; ++i) {
-        Sleep(10);
-        PumpMessages();
-    }
-    PumpMessages();
-}
-
-std::string FullPath(const std::string& path)
-{
-    char sz[MAX_PATH];
-    const DWORD n = GetFullPathNameA(path.c_str(), sizeof(sz), sz, NULL);
-    return n > 0 && n < sizeof(sz) ? std::string(sz) : path;
-}
-
-// White where the images differ, black elsewhere.
-void WriteDifference(const PixelImage& a, const PixelImage& b, const std::string& path)
-{
-    PixelImage diff(a.Width(), a.Height());
-    diff.Fill(RGB(0, 0, 0));
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            if (a.PixelAt(x, y) != b.PixelAt(x, y)) {
-                const RECT pixel = { x, y, x + 1, y + 1 };
-                diff.FillRect(pixel, RGB(255, 255, 255));
-            }
-        }
-    }
-    diff.WritePng(path);
-}
-
 class StalePixelsTest : public testing::TestWithParam<DragCase> {
 protected:
     void SetUp() override
@@ -338,26 +305,12 @@ protected:
     // complete repaint.
     void ExpectNothingStale(const char* pszWhere)
     {
-        PauseDragging();
-        const SIZE size = ClientSize(m_hDlg);
-        PixelImage painted(size.cx, size.cy);
-        ASSERT_TRUE(painted.CaptureFrom(m_hDlg));
-        RedrawWindow(m_hDlg, NULL, NULL,
-                     RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PauseDragging();
-        PixelImage repainted(size.cx, size.cy);
-        ASSERT_TRUE(repainted.CaptureFrom(m_hDlg));
-
-        POINT first = { 0, 0 };
-        const int nStale = painted.CountDifferences(repainted, &first);
-        if (nStale == 0)
-            return;
-        WriteImages(painted, repainted, pszWhere);
-        ADD_FAILURE() << nStale << " stale pixels " << pszWhere << " (client " << size.cx
-                      << " x " << size.cy << "), first at (" << first.x << ", " << first.y
-                      << "): " << DescribeColor(painted.PixelAt(first.x, first.y))
-                      << " instead of " << DescribeColor(repainted.PixelAt(first.x, first.y))
-                      << "; images in " << FullPath(kFailureFolder);
+        CreateDirectoryA(kFailureFolder, NULL);
+        const StaleComparison c = CompareWithFullRepaint(m_hDlg, Stem(pszWhere));
+        ASSERT_TRUE(c.bCaptured);
+        if (c.nStale != 0)
+            ADD_FAILURE() << DescribeStale(c, pszWhere) << "; images in "
+                          << FullPath(kFailureFolder);
     }
 
     // Drags like DragTo, but holds the frame refresh back and compares each
@@ -447,12 +400,16 @@ protected:
         return hBorders;
     }
 
+    std::string Stem(const char* pszWhere) const
+    {
+        return std::string(kFailureFolder) + "\\" + GetParam().pszName + "_" + pszWhere;
+    }
+
     std::string WriteImages(const PixelImage& painted, const PixelImage& repainted,
                             const char* pszWhere) const
     {
         CreateDirectoryA(kFailureFolder, NULL);
-        const std::string stem = std::string(kFailureFolder) + "\\" + GetParam().pszName + "_"
-                               + pszWhere;
+        const std::string stem = Stem(pszWhere);
         painted.WritePng(stem + "_painted.png");
         repainted.WritePng(stem + "_repainted.png");
         WriteDifference(painted, repainted, stem + "_difference.png");

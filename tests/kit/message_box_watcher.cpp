@@ -55,6 +55,15 @@ std::string WindowText(HWND hWnd)
     return text;
 }
 
+std::wstring WideWindowText(HWND hWnd)
+{
+    const int n = GetWindowTextLengthW(hWnd);
+    std::wstring text(static_cast<size_t>(n) + 1, L'\0');
+    const int got = GetWindowTextW(hWnd, &text[0], n + 1);
+    text.resize(static_cast<size_t>(got > 0 ? got : 0));
+    return text;
+}
+
 }  // namespace
 
 MessageBoxWatcher::MessageBoxWatcher() : m_hHook(NULL)
@@ -122,6 +131,7 @@ void MessageBoxWatcher::OnDestroy(HWND hWnd)
     ObservedMessageBox box;
     HWND hText = MessageTextOf(hWnd);
     box.text = hText ? WindowText(hText) : std::string();
+    box.wideText = hText ? WideWindowText(hText) : std::wstring();
     box.hIcon = ShownIcon(hWnd);
     box.bHasOk = GetDlgItem(hWnd, IDOK) != NULL;
     box.bHasCancel = GetDlgItem(hWnd, IDCANCEL) != NULL;

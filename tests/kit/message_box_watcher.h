@@ -12,6 +12,7 @@
 // What a box showed, read as it closed.
 struct ObservedMessageBox {
     std::string text;       // the message
+    std::wstring wideText;  // the message as UTF-16, as the box shows it
     HICON hIcon;            // the icon shown, null for none
     bool bHasOk;            // an OK button
     bool bHasCancel;        // a Cancel button
