@@ -52,6 +52,10 @@ public:
                                                          double gap, int horizontal,
                                                          const Char* pszRule)
         { return m_layout.DistributeRange(nFirstID, nLastID, span, gap, horizontal, pszRule); }
+    // Unknown keywords in rule texts reach the handler instead of the
+    // warning box; null brings the box back. Set it before the rules.
+    void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext)
+        { m_layout.SetRuleWarningHandler(pfnHandler, pContext); }
 
     // ---- Minimum track size: none unless asked for --------------------
     // The smallest window size (pixels, frame included) that dragging and a

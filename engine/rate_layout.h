@@ -53,6 +53,13 @@ enum { MAX_PART_RECTS = 9 };
 // A control's whole rectangle followed by its border parts.
 typedef RECT PartRects[MAX_PART_RECTS];
 
+// Receives a rule's unknown keyword in place of the warning box: the id of
+// the control the rule was given to (0 for none), the whole rule text and the
+// keyword as the parser read it (upper case, without spaces or factor). A
+// wide rule's texts reach it in UTF-8.
+typedef void (*RuleWarningHandler)(void* pContext, int nControlID, const char* pszRule,
+                                   const char* pszKeyword);
+
 // Picks the wide rule entries for wchar_t text alone. They are templates, so
 // that a null rule (NULL, 0) still finds the char entries unambiguously.
 template <class Char> struct WideRuleEntry {};
@@ -121,6 +128,9 @@ public:
         SplitTerm(pszTerm, text, factor);
         keyword = String(text.c_str(), static_cast<int>(text.size()));
     }
+    // Null (the default) shows the warning box "'%s' is not a predefined
+    // keyword."; a handler gets the warning instead, and nothing is shown.
+    void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
 
     // ---- Rule placement -----------------------------------------------
     // Id 0 means every control (SetControlRule) or the first or last control
@@ -180,8 +190,13 @@ private:
     void RepaintIfMirrored() const;
     const ChildList* ListChildrenForErase();
 
+    void WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const;
+    void WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule, const std::wstring& keyword) const;
+
     HWND m_hWnd;
     RECT m_rcInitial;
+    RuleWarningHandler m_pfnRuleWarning;
+    void* m_pRuleWarningContext;
     ControlAnchor* m_pHead;
     ControlAnchor* m_pTail;
     HWND m_hGrip;

@@ -93,6 +93,8 @@ RECT PlacedByRates(const RECT& rcInitial, const RateSet& rates, double dx, doubl
 
 CRateLayout::CRateLayout()
     : m_hWnd(NULL),
+      m_pfnRuleWarning(NULL),
+      m_pRuleWarningContext(NULL),
       m_pHead(NULL),
       m_pTail(NULL),
       m_hGrip(NULL),

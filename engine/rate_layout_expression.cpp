@@ -23,18 +23,46 @@ const RECT* ScaleReference(const CRateLayout& layout, HWND hCtrl, RECT* pRect)
     return CRateLayout::GetChildRect(layout.GetParentWindow(), hCtrl, pRect) ? pRect : NULL;
 }
 
-void WarnUnknownKeyword(const char* pszKeyword)
+std::string Utf8(const wchar_t* pszText)
 {
-    AfxMessageBox(UnknownKeywordMessage(pszKeyword), MB_ICONWARNING, 0);
-}
-
-// As the framework's box, in UTF-16 so that the keyword shows as written.
-void WarnUnknownKeyword(const std::wstring& keyword)
-{
-    AfxMessageBoxW(UnknownKeywordMessageW(keyword.c_str()).c_str(), MB_ICONWARNING, 0);
+    const int nBytes = WideCharToMultiByte(CP_UTF8, 0, pszText, -1, NULL, 0, NULL, NULL);
+    if (nBytes <= 1)
+        return std::string();
+    std::string text(static_cast<size_t>(nBytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, pszText, -1, &text[0], nBytes, NULL, NULL);
+    text.resize(static_cast<size_t>(nBytes - 1));
+    return text;
 }
 
 }  // namespace
+
+void CRateLayout::SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext)
+{
+    m_pfnRuleWarning = pfnHandler;
+    m_pRuleWarningContext = pContext;
+}
+
+void CRateLayout::WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const
+{
+    if (!m_pfnRuleWarning) {
+        AfxMessageBox(UnknownKeywordMessage(pszKeyword), MB_ICONWARNING, 0);
+        return;
+    }
+    const int nControlID = hCtrl && IsWindow(hCtrl) ? GetDlgCtrlID(hCtrl) : 0;
+    m_pfnRuleWarning(m_pRuleWarningContext, nControlID, pszRule ? pszRule : "", pszKeyword);
+}
+
+// The box is the framework's, in UTF-16 so that the keyword shows as written;
+// a handler gets both texts in UTF-8.
+void CRateLayout::WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule,
+                                         const std::wstring& keyword) const
+{
+    if (!m_pfnRuleWarning) {
+        AfxMessageBoxW(UnknownKeywordMessageW(keyword.c_str()).c_str(), MB_ICONWARNING, 0);
+        return;
+    }
+    WarnUnknownKeyword(hCtrl, Utf8(pszRule ? pszRule : L"").c_str(), Utf8(keyword.c_str()).c_str());
+}
 
 // Terms are applied left to right, each as soon as it is read; the first
 // unrecognised one ends the parse, and what the terms before it wrote stays.
@@ -45,7 +73,7 @@ BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRat
     CString unknown;
     if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
         return TRUE;
-    WarnUnknownKeyword(unknown);
+    WarnUnknownKeyword(hCtrl, pszExpr, unknown);
     return FALSE;
 }
 
@@ -56,7 +84,7 @@ BOOL CRateLayout::ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSe
     std::wstring unknown;
     if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
         return TRUE;
-    WarnUnknownKeyword(unknown);
+    WarnUnknownWideKeyword(hCtrl, pszExpr, unknown);
     return FALSE;
 }
 
@@ -68,7 +96,8 @@ BOOL CRateLayout::ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) co
 
     const KeywordMeaning meaning = LookupKeyword(keyword);
     if (meaning.action == TERM_UNKNOWN) {
-        WarnUnknownKeyword(keyword);
+        // A term given on its own is the whole rule its caller has.
+        WarnUnknownKeyword(hCtrl, pszTerm, keyword);
         return FALSE;
     }
     RECT rcReference;

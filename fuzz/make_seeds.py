@@ -18,6 +18,16 @@ EXPRESSIONS = [
     "0.5 x", "X+%s%n", "1E999X+(NAN)Y", "\xb0\xa1x+\x81\x61X", "\xd3\xa6sx",
 ]
 
+# Factors that only a correctly rounded reading gets right: ties, the ends of
+# the double range, long runs of digits.
+DECIMALS = [
+    "9007199254740993X", "9007199254740995X", "0.1X", "1.7976931348623157E308X",
+    "1.7976931348623159E308X", "2.2250738585072011E-308X", "4.9E-324X",
+    "2.4703282292062327E-324X", "2.4703282292062328E-324X", "1E-400R",
+    "0.1000000000000000055511151231257827021181583404541015625X",
+    "123456789012345678901234567890Y", "R+XY", "RX+X", "-0X",
+]
+
 # Old and new rectangle, caption extent, style, extended style, then raw
 # thickness, alignment, line width and inflation for the unchecked calls.
 GEOMETRY = [
@@ -86,6 +96,7 @@ def write(target, seeds):
 
 def main():
     write("expression", [e.encode("latin-1") for e in EXPRESSIONS])
+    write("compile_time_rule", [e.encode("latin-1") for e in EXPRESSIONS + DECIMALS])
     geometry = []
     for i, (old, new, caption, style, ex) in enumerate(GEOMETRY):
         raw = RAW[i % len(RAW)]

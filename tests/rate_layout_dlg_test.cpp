@@ -9,6 +9,7 @@
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
 #include "kit/engine_fixture.h"
+#include "kit/message_box_watcher.h"
 #include "kit/placement.h"
 #include "kit/template_copy.h"
 #include "kit/window_pixels.h"
@@ -872,6 +873,37 @@ TEST(FrameRules, TypedForwardersReportWhetherAControlTookTheRule)
 
     dlg.DestroyWindow();
     EXPECT_FALSE(dlg.SetControlRule(IDC_PRESS, "X"));
+}
+
+// The frame's handler is its engine's: a bad rule given through the frame
+// reaches it, set before or after the window exists, and shows no box.
+TEST(FrameRules, RuleWarningsReachTheHandlerSetOnTheFrame)
+{
+    struct Heard {
+        int nCalls = 0;
+        int nControlID = 0;
+        std::string rule;
+        std::string keyword;
+        static void Record(void* pContext, int nControlID, const char* pszRule, const char* pszKeyword)
+        {
+            Heard* pHeard = static_cast<Heard*>(pContext);
+            ++pHeard->nCalls;
+            pHeard->nControlID = nControlID;
+            pHeard->rule = pszRule;
+            pHeard->keyword = pszKeyword;
+        }
+    } heard;
+    MessageBoxWatcher boxes;
+    CFrameProbe dlg(NULL, NULL);
+    dlg.SetRuleWarningHandler(&Heard::Record, &heard);
+    CreateHidden(dlg);
+    EXPECT_TRUE(dlg.SetControlRule(IDC_PRESS, "X+ sxy z"));
+    EXPECT_EQ(1, heard.nCalls);
+    EXPECT_EQ(IDC_PRESS, heard.nControlID);
+    EXPECT_EQ("X+ sxy z", heard.rule);
+    EXPECT_EQ("SXYZ", heard.keyword);
+    EXPECT_EQ(0, boxes.Count());
+    dlg.DestroyWindow();
 }
 
 // ---- Minimum track size --------------------------------------------------

@@ -575,3 +575,82 @@ TEST(RulesWithoutParent, DoNothing)
 }
 
 }  // namespace
+
+// ---- Rule warnings routed to a handler ---------------------------------------
+
+struct RoutedWarning {
+    int nControlID;
+    std::string rule;
+    std::string keyword;
+    bool operator==(const RoutedWarning& other) const
+    {
+        return nControlID == other.nControlID && rule == other.rule && keyword == other.keyword;
+    }
+};
+
+void PrintTo(const RoutedWarning& w, std::ostream* os)
+{
+    *os << "{" << w.nControlID << ", '" << w.rule << "', '" << w.keyword << "'}";
+}
+
+void RecordWarning(void* pContext, int nControlID, const char* pszRule, const char* pszKeyword)
+{
+    static_cast<std::vector<RoutedWarning>*>(pContext)->push_back(
+        RoutedWarning{ nControlID, pszRule, pszKeyword });
+}
+
+// Every rule operation, each with a bad keyword: the handler hears of each
+// control with the whole rule as given, and no box is shown; the controls
+// keep what the terms before the keyword wrote.
+TEST_F(Rules, AHandlerReceivesEveryWarningInsteadOfTheBox)
+{
+    std::vector<RoutedWarning> routed;
+    m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
+
+    m_w.Engine().SetControlRule(101, "x + syx+ y");
+    m_w.Engine().SetRangeRule(105, 106, "0.5X+(Q");
+    m_w.Engine().DistributeRange(102, 103, 0.0, 1.0, 1, "Y+XX");
+    m_w.Engine().SetControlRule(104, "SY", 0);
+    RateSet rates = { 0, 0, 0, 0 };
+    EXPECT_FALSE(m_w.Engine().ApplyTerm("2PXX", m_w.Child(104), &rates));
+    EXPECT_FALSE(m_w.Engine().ParseExpression("YX", NULL, &rates));
+
+    const std::vector<RoutedWarning> expected = {
+        { 101, "x + syx+ y", "SYX" },
+        { 105, "0.5X+(Q", "(Q" },
+        { 106, "0.5X+(Q", "(Q" },
+        { 102, "Y+XX", "XX" },
+        { 103, "Y+XX", "XX" },
+        { 104, "2PXX", "PXX" },     // a term on its own is the whole rule
+        { 0, "YX", "YX" },          // no control
+    };
+    EXPECT_EQ(expected, routed);
+    EXPECT_EQ(0, m_boxes.Count());
+    EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(101));
+    EXPECT_EQ((Rates{ { 0.5, 0.5, 0, 0 } }), m_w.RatesOf(106));
+    EXPECT_EQ((Rates{ { 0, 0, 0, 1 } }), m_w.RatesOf(104));
+}
+
+TEST_F(Rules, WithoutAHandlerTheBoxIsBack)
+{
+    std::vector<RoutedWarning> routed;
+    m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
+    m_w.Engine().SetRuleWarningHandler(NULL, &routed);
+    m_w.Engine().SetControlRule(0, "SYX");
+    EXPECT_TRUE(routed.empty());
+    EXPECT_EQ(std::vector<std::string>(kAllIds.size(), UnknownKeywordWarning("SYX")), m_boxes.Texts());
+}
+
+// A wide rule's warning reaches the handler too, its texts in UTF-8.
+TEST_F(Rules, AWideRuleWarnsTheHandlerInUtf8)
+{
+    std::vector<RoutedWarning> routed;
+    m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
+    EXPECT_TRUE(m_w.Engine().SetControlRule(102, L"x + y\u00e9\u4e2d"));
+    const std::vector<RoutedWarning> expected = {
+        { 102, "x + y\xc3\xa9\xe4\xb8\xad", "Y\xc3\xa9\xe4\xb8\xad" },
+    };
+    EXPECT_EQ(expected, routed);
+    EXPECT_EQ(0, m_boxes.Count());
+    EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(102));
+}

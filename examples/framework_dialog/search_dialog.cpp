@@ -1,6 +1,7 @@
 // A resizable search dialog: the application object, the dialog class with
 // its rules and one message handler.
 #include "dialog/rate_layout_dlg.h"
+#include "engine/compile_time_rule.h"
 
 #include "resource.h"
 
@@ -16,12 +17,12 @@ protected:
     BOOL OnInitDialog() override
     {
         CRateLayoutDlg::OnInitDialog();
-        SetControlRule(IDC_QUERY, "SX");                    // stretches with the width
-        SetControlRule(IDC_FIND, "X");                      // keeps to the right edge
-        SetControlRule(IDC_RESULTS, "SXY");                 // grows both ways
+        SetControlRule(IDC_QUERY, TENSILO_RULE("SX"));      // stretches with the width
+        SetControlRule(IDC_FIND, TENSILO_RULE("X"));        // keeps to the right edge
+        SetControlRule(IDC_RESULTS, TENSILO_RULE("SXY"));   // grows both ways
         DistributeRange(IDC_MATCH_CASE, IDC_WRAP_AROUND,    // spread evenly across
-                        0.0, 1.0, TRUE, "Y");               // and follow the bottom
-        SetRangeRule(IDOK, IDCANCEL, "XY");                 // keep to the corner
+                        0.0, 1.0, TRUE, TENSILO_RULE("Y")); // and follow the bottom
+        SetRangeRule(IDOK, IDCANCEL, TENSILO_RULE("XY"));   // keep to the corner
         return TRUE;
     }
 

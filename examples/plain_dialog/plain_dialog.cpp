@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "dialog/plain_dialog_layout.h"
+#include "engine/compile_time_rule.h"
 
 #include "resource.h"
 
@@ -13,11 +14,11 @@ INT_PTR CALLBACK RenameDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM)
     switch (message) {
     case WM_INITDIALOG:
         if (CRateLayout* pLayout = AttachRateLayout(hDlg)) {
-            pLayout->SetControlRule(IDC_NAME, "SX");            // stretches with the width
-            pLayout->SetControlRule(IDC_FILES, "SXY");          // grows both ways
-            pLayout->SetControlRule(IDC_KEEP_CASE, "Y");        // stays at the box's bottom
-            pLayout->SetControlRule(IDC_PREVIEW, "Y");          // keeps to the bottom left
-            pLayout->SetRangeRule(IDOK, IDCANCEL, "XY");        // keeps to the corner
+            pLayout->SetControlRule(IDC_NAME, TENSILO_RULE("SX"));      // stretches with the width
+            pLayout->SetControlRule(IDC_FILES, TENSILO_RULE("SXY"));    // grows both ways
+            pLayout->SetControlRule(IDC_KEEP_CASE, TENSILO_RULE("Y"));  // stays at the box's bottom
+            pLayout->SetControlRule(IDC_PREVIEW, TENSILO_RULE("Y"));    // keeps to the bottom left
+            pLayout->SetRangeRule(IDOK, IDCANCEL, TENSILO_RULE("XY"));  // keeps to the corner
         }
         return TRUE;
     case WM_COMMAND:
