@@ -7,6 +7,18 @@ namespace {
 // Frames are refreshed once, this long after the last size change.
 const UINT kRefreshDelayMs = 10;
 
+// Classes that fill their background with the brush their dialog answers.
+// Edits ask the same message when read-only or disabled, and keep their own
+// colour, as lists and combo boxes do.
+bool IsTransparentBacked(HWND hCtrl)
+{
+    wchar_t szClass[32];
+    if (GetClassNameW(hCtrl, szClass, 32) <= 0)
+        return false;
+    return lstrcmpiW(szClass, L"Static") == 0 || lstrcmpiW(szClass, L"Button") == 0
+        || lstrcmpiW(szClass, L"msctls_trackbar32") == 0;
+}
+
 }  // namespace
 
 CLayoutRoute::CLayoutRoute(CRateLayout& layout)
@@ -61,8 +73,27 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         const LRESULT hit = next.Call(message, wParam, lParam);
         return hit == HTCLIENT ? HTCAPTION : hit;
     }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return AnswerControlColour(message, wParam, lParam, next);
     default:
         break;
     }
     return next.Call(message, wParam, lParam);
+}
+
+// The window's own answer stands, unless it is the one default processing
+// gives every control: the system's face brush.
+LRESULT CLayoutRoute::AnswerControlColour(UINT message, WPARAM wParam, LPARAM lParam, Next& next)
+{
+    const LRESULT answer = next.Call(message, wParam, lParam);
+    if (reinterpret_cast<HBRUSH>(answer) != GetSysColorBrush(COLOR_BTNFACE)
+        || !IsTransparentBacked(reinterpret_cast<HWND>(lParam)))
+        return answer;
+    HBRUSH hBrush = m_layout.GetBackgroundBrush();
+    if (!hBrush)
+        return answer;
+    // Text is drawn on the background colour, in the cells its glyphs fill.
+    SetBkColor(reinterpret_cast<HDC>(wParam), m_layout.GetBkColor());
+    return reinterpret_cast<LRESULT>(hBrush);
 }

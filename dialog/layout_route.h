@@ -13,6 +13,11 @@
 //   WM_PAINT       each control paints its own face.
 //   WM_TIMER       10 ms after the last WM_SIZE: RefreshFrames invalidates
 //                  frames and group boxes, which are erased and painted again.
+//
+// Controls that fill their own background (statics, check boxes, radio
+// buttons, group boxes, sliders) ask for its brush with WM_CTLCOLORSTATIC or
+// WM_CTLCOLORBTN; unless the window answers itself, the route answers with
+// the engine's background brush, so that a coloured dialog is one colour.
 #ifndef TENSILO_DIALOG_LAYOUT_ROUTE_H
 #define TENSILO_DIALOG_LAYOUT_ROUTE_H
 
@@ -59,6 +64,8 @@ public:
     const CDialogDpi& Dpi() const { return m_dpi; }
 
 private:
+    LRESULT AnswerControlColour(UINT message, WPARAM wParam, LPARAM lParam, Next& next);
+
     CRateLayout& m_layout;
     bool m_bSkipErase;
     CDialogDpi m_dpi;

@@ -96,8 +96,11 @@ CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate
 {
     if (!hDlg || !IsWindow(hDlg) || GetWindowThreadProcessId(hDlg, NULL) != GetCurrentThreadId())
         return NULL;
-    if (PlainDialogLayout* pExisting = LayoutOf(hDlg))
-        return &pExisting->layout;
+    // Ours from an earlier call, the frame's (CRateLayoutDlg) or one the
+    // program attached itself: a second engine would lay the controls out
+    // twice and add a second size grip.
+    if (CRateLayout* pExisting = CRateLayout::FromWindow(hDlg))
+        return pExisting;
 
     PlainDialogLayout* pLayout = new (std::nothrow) PlainDialogLayout;
     if (!pLayout)

@@ -14,9 +14,11 @@
 // Call in WM_INITDIALOG, once the template's controls exist. Attaches an
 // engine that the dialog owns and frees at WM_NCDESTROY, puts its size grip
 // first in z-order (above any control that reaches into the corner) and
-// returns the engine, on which the caller sets its rules. A dialog that
-// has an engine already gets that one back; a null handle, a handle that
-// names no window and a window of another thread get null.
+// returns the engine, on which the caller sets its rules. A window that has
+// an engine already gets that one back and nothing else changes: one from an
+// earlier call, a CRateLayoutDlg's own, or one attached with
+// CRateLayout::Attach. A null handle, a handle that names no window and a
+// window of another thread get null.
 CRateLayout* AttachRateLayout(HWND hDlg);
 
 // The same for a dialog made from the dialog resource pszTemplate of

@@ -71,7 +71,11 @@ public:
     virtual ~CRateLayout();
 
     // ---- Anchors and the resize pass ----------------------------------
+    // Marks the window as laid out by this engine (see FromWindow).
     void Attach(HWND hWnd);
+    // The engine attached to the window, or null: so that no second engine,
+    // with a second size grip, is attached to it.
+    static CRateLayout* FromWindow(HWND hWnd);
     void CreateSizeGrip();
     ControlAnchor* SetAnchor(HWND hCtrl, const RateSet* pRates);
     BOOL RemoveAnchor(HWND hCtrl);
@@ -100,6 +104,11 @@ public:
     // ---- Background and frame refresh ---------------------------------
     BOOL EraseBackground(HDC hDC);
     void RefreshFrames() const;
+    // A brush of the background colour, for the controls that fill their
+    // own background with what their dialog answers WM_CTLCOLORSTATIC and
+    // WM_CTLCOLORBTN with. The engine owns it and makes it again only when
+    // the colour has changed; null if it cannot be made.
+    HBRUSH GetBackgroundBrush();
 
     // ---- Rate expressions ---------------------------------------------
     // A wide rule gives the rates and result of the char rule of the same
@@ -181,6 +190,7 @@ private:
                              int horizontal, const wchar_t* pszRule);
 
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
+    void RepaintIfMirrored() const;
     const ChildList* ListChildrenForErase();
 
     void WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const;
@@ -203,6 +213,8 @@ private:
     // The pass that is running, or null. The background erases that the
     // window system sends while a pass moves controls find it here.
     ResizePass* m_pPass;
+    HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
+    COLORREF m_crBrush;
     // Storage for the erase's listing of the children. An erase outside a
     // pass lists them afresh, and only there may the storage grow.
     ChildList m_children;

@@ -119,7 +119,8 @@ const ChildList* CRateLayout::ListChildrenForErase()
 // Hidden frames are included: one may be shown later over a stale area.
 void CRateLayout::RefreshFrames() const
 {
-    if (!m_hWnd)
+    // A mirrored parent was repainted whole by the pass.
+    if (!m_hWnd || (static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL))
         return;
     InvalidationBatch frames(m_hWnd, m_hRgnBatch, m_hRgnCtrl);
     for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
@@ -129,4 +130,20 @@ void CRateLayout::RefreshFrames() const
             frames.Add(rc);
     }
     frames.Flush();
+}
+
+// A control asks for the brush at each of its paints: one brush per colour,
+// not one per message.
+HBRUSH CRateLayout::GetBackgroundBrush()
+{
+    if (m_hBrushBack && m_crBrush == m_crBack)
+        return m_hBrushBack;
+    HBRUSH hBrush = CreateSolidBrush(m_crBack);
+    if (!hBrush)
+        return NULL;
+    if (m_hBrushBack)
+        DeleteObject(m_hBrushBack);
+    m_hBrushBack = hBrush;
+    m_crBrush = m_crBack;
+    return m_hBrushBack;
 }

@@ -20,6 +20,8 @@ AFX_STARTUP(RATE_LAYOUT_STARTUP_STEP) static void CaptureDefaultBack()
 
 namespace {
 
+const char kEngineProperty[] = "Tensilo.Layout";
+
 bool SameRect(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -33,18 +35,42 @@ bool IsInPlace(const RECT& asked, const RECT& cur, const ControlAnchor& anchor)
         || (SameRect(asked, anchor.rcAsked) && SameRect(cur, anchor.rcTaken));
 }
 
-// A combo box with a drop-down list keeps its closed height; the height it
-// is given sets the extent of its list instead, which a scaled height would
-// shrink to nothing.
-bool HasDropDownList(HWND hCtrl)
+// What a move needs to know of a control, from one read of its class.
+struct MoveTraits {
+    // A combo box with a drop-down list keeps its closed height; the height
+    // it is given sets the extent of its list instead, which a scaled height
+    // would shrink to nothing.
+    bool bDropDownList;
+    // A page is a dialog inside the dialog (a tab or property page), with
+    // controls of its own that it may lay out itself.
+    bool bPage;
+};
+
+MoveTraits ReadMoveTraits(HWND hCtrl)
 {
+    MoveTraits traits = { false, false };
     wchar_t szClass[16];
-    const int nLength = GetClassNameW(hCtrl, szClass, 16);
-    if (nLength <= 0
-        || (lstrcmpiW(szClass, L"ComboBox") != 0 && lstrcmpiW(szClass, L"ComboBoxEx32") != 0))
-        return false;
-    const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
-    return type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
+    if (GetClassNameW(hCtrl, szClass, 16) <= 0)
+        return traits;
+    if (lstrcmpiW(szClass, L"ComboBox") == 0 || lstrcmpiW(szClass, L"ComboBoxEx32") == 0) {
+        const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
+        traits.bDropDownList = type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
+    } else {
+        traits.bPage = lstrcmpW(szClass, L"#32770") == 0;
+    }
+    return traits;
+}
+
+bool IsMirrored(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL) != 0;
+}
+
+// Only a sizing border lets the user drag the window's size; on any other
+// window a size grip would do nothing.
+bool IsResizable(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_THICKFRAME) != 0;
 }
 
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
@@ -78,7 +104,9 @@ CRateLayout::CRateLayout()
       m_hRgnBack(NULL),
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
-      m_pPass(NULL)
+      m_pPass(NULL),
+      m_hBrushBack(NULL),
+      m_crBrush(0)
 {
     SetRectEmpty(&m_rcInitial);
 }
@@ -97,16 +125,27 @@ CRateLayout::~CRateLayout()
         DeleteObject(m_hRgnCtrl);
     if (m_hRgnBatch)
         DeleteObject(m_hRgnBatch);
+    if (m_hBrushBack)
+        DeleteObject(m_hBrushBack);
+    if (m_hWnd && FromWindow(m_hWnd) == this)
+        RemovePropA(m_hWnd, kEngineProperty);
 }
 
 void CRateLayout::Attach(HWND hWnd)
 {
     m_hWnd = hWnd;
+    if (hWnd && !FromWindow(hWnd))
+        SetPropA(hWnd, kEngineProperty, this);
     GetClientRect(hWnd, &m_rcInitial);
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
+}
+
+CRateLayout* CRateLayout::FromWindow(HWND hWnd)
+{
+    return hWnd ? static_cast<CRateLayout*>(GetPropA(hWnd, kEngineProperty)) : NULL;
 }
 
 void CRateLayout::CreateSizeGrip()
@@ -119,8 +158,10 @@ void CRateLayout::CreateSizeGrip()
     const UINT dpi = AfxGetDpiForWindow(m_hWnd);
     const int cx = AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
     const int cy = AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    // Shown from the start only where the grip rule shows it.
+    const DWORD visible = IsGripVisible() ? WS_VISIBLE : 0;
     m_hGrip = CreateWindowExA(0, "ScrollBar", "",
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEGRIP,
+                              WS_CHILD | visible | WS_CLIPSIBLINGS | SBS_SIZEGRIP,
                               rc.right - cx, rc.bottom - cy, cx, cy,
                               m_hWnd, NULL, NULL, NULL);
     if (!m_hGrip)
@@ -194,15 +235,19 @@ ControlAnchor* CRateLayout::FindAnchor(HWND hCtrl) const
     return NULL;
 }
 
+// Both corners are mapped in one call: the client x of a mirrored parent
+// (WS_EX_LAYOUTRTL) runs from its right edge, and mapping a rectangle's two
+// points together swaps left and right back into order, where mapping them
+// one by one would leave left > right. The call returns 0 for a parent at
+// the screen's origin too, so only a set error counts as failure.
 BOOL CRateLayout::GetChildRect(HWND hParent, HWND hCtrl, RECT* pRect)
 {
-    if (!GetWindowRect(hCtrl, pRect))
+    if (!hParent || !GetWindowRect(hCtrl, pRect))
         return FALSE;
-    POINT topLeft = { pRect->left, pRect->top };
-    POINT bottomRight = { pRect->right, pRect->bottom };
-    if (!ScreenToClient(hParent, &topLeft) || !ScreenToClient(hParent, &bottomRight))
+    SetLastError(ERROR_SUCCESS);
+    if (!MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(pRect), 2)
+        && GetLastError() != ERROR_SUCCESS)
         return FALSE;
-    SetRect(pRect, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     return TRUE;
 }
 
@@ -212,7 +257,7 @@ BOOL CRateLayout::IsGripVisible() const
         return FALSE;
     if (m_nGripMode == SW_SHOW)
         return TRUE;
-    if (m_crBack != s_crDefaultBack)
+    if (m_crBack != s_crDefaultBack || !IsResizable(m_hWnd))
         return FALSE;
     WINDOWPLACEMENT placement;
     placement.length = sizeof(placement);
@@ -249,7 +294,21 @@ BOOL CRateLayout::Resize()
         PlaceControl(*p, dx, dy, pass);
     m_pPass = pOuterPass;
     pass.Finish();
+    RepaintIfMirrored();
     return TRUE;
+}
+
+// A mirrored parent (WS_EX_LAYOUTRTL) is repainted whole after every pass.
+// Its children keep fixed distances from its right edge, so a change of
+// width moves each of them on the screen, and the window system leaves what
+// they showed where it was; and measured under wine, the targeted strips and
+// erases leave stale pixels after changes of height too, and the frame
+// refresh darkens the rounded corners of group boxes. A whole repaint leaves
+// nothing for the refresh to do (see RefreshFrames).
+void CRateLayout::RepaintIfMirrored() const
+{
+    if (IsMirrored(m_hWnd))
+        RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // One control of a pass: moved with its drawing off, then repainted where
@@ -262,13 +321,19 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     RECT nr = PlacedByRates(anchor.rcInitial, anchor.rates, dx, dy);
     if (SameRect(nr, cur))
         return;
-    if (HasDropDownList(anchor.hCtrl))
+    const MoveTraits traits = ReadMoveTraits(anchor.hCtrl);
+    if (traits.bDropDownList)
         nr = WithHeightOf(nr, cur);
     if (IsInPlace(nr, cur, anchor))
         return;
 
+    // A page keeps its drawing on: moved with it off, its own pass would
+    // move its controls unseen and leave no trace of where they were, while
+    // with it on that pass repaints them as they move, and the window system
+    // keeps what stays valid of the page and invalidates the rest.
     const BOOL bWasVisible = IsWindowVisible(anchor.hCtrl);
-    if (bWasVisible)
+    const bool bDrawingOff = bWasVisible && !traits.bPage;
+    if (bDrawingOff)
         SendMessageA(anchor.hCtrl, WM_SETREDRAW, FALSE, 0);
     MoveWindow(anchor.hCtrl, nr.left, nr.top,
                SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
@@ -279,7 +344,7 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     anchor.rcAsked = nr;
     anchor.rcTaken = taken;
 
-    const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bWasVisible;
+    const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bDrawingOff;
     if (bFinish) {
         SendMessageA(anchor.hCtrl, WM_SETREDRAW, TRUE, 0);
         RepaintAfterMove(anchor.hCtrl, cur, taken, pass.Strips());

@@ -26,6 +26,21 @@ void RepaintNonClientEdge(HWND hCtrl)
     RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
+bool SameSize(const RECT& a, const RECT& b)
+{
+    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+// A list-like control that changes size repaints itself, edge, scroll bars
+// and child windows (a list view's header) included. One that only moves
+// gets no WM_SIZE and, moved with its drawing off, would keep showing what
+// was on the screen at its new place: it is repainted whole.
+void RepaintMovedListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
+{
+    if (SameSize(rcOld, rcNew))
+        RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 enum { CLASS_NAME_CHARS = 100, CAPTION_CHARS = 260 };
 
 bool IsFrameStatic(DWORD style)
@@ -162,8 +177,10 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
                                    InvalidationBatch& strips)
 {
     const int nKind = ClassifyControl(hCtrl);
-    if (nKind == CK_LISTLIKE)
+    if (nKind == CK_LISTLIKE) {
+        RepaintMovedListLike(hCtrl, rcOld, rcNew);
         return;
+    }
     const int nParts = PartCount(nKind);
     PartRects oldParts;
     PartRects newParts;

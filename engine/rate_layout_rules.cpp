@@ -3,8 +3,8 @@
 //
 // Controls are named by id. Children whose id is 0 (the size grip among
 // them) never take a rule by id: handing 0 on would mean "every control"
-// again, without end. An id, or a range start, that names no child is a
-// request for nothing.
+// again, without end. An id, or either end of a range, that names no child
+// is a request for nothing.
 #include "engine/rate_layout.h"
 
 #include <utility>
@@ -46,14 +46,17 @@ int IdOf(HWND hChild)
 }
 
 // The rule-taking children of a normalized range, top to bottom: from the
-// child with the first id down to the first child with the last id, or to
-// the bottom child when no child has it.
+// child with the first id down to the first child with the last id. A range
+// with an end that names no child is empty: run to the bottom instead, a
+// mistyped last id would hand the rule to every control below the first.
 class RangeWalk {
 public:
     RangeWalk(HWND hParent, int nFirstID, int nLastID)
         : m_hNext(hParent && nFirstID ? GetDlgItem(hParent, nFirstID) : NULL),
           m_hLast(hParent && nLastID ? GetDlgItem(hParent, nLastID) : NULL)
     {
+        if (!m_hLast)
+            m_hNext = NULL;
     }
 
     HWND Next()

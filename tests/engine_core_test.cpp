@@ -337,21 +337,34 @@ TEST_F(ResizeTest, PassInvalidatesExactlyTheUncoveredStripsForErasing)
     EXPECT_EQ(1, parentLog.Count(WM_PAINT));
 }
 
-TEST_F(ResizeTest, MovedListLikeControlGetsNoInvalidation)
+// A list-like control repaints itself when its size changes; one that only
+// moves gets no WM_SIZE and is repainted whole, with erase. The dialog gets
+// nothing either way.
+TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeOnlyWhenItMovesWithoutResizing)
 {
     ASSERT_TRUE(RegisterPlainClass("View32"));    // list-like by name, default procedure
     m_layout.SetGripMode(SW_HIDE);
     const RECT rc = { 20, 20, 300, 200 };
-    HWND h = Add("View32", "", 0, rc);
-    ASSERT_TRUE(Anchor(h, kFollowCorner));
+    const RECT rcClient = { 0, 0, 280, 180 };
+    HWND hMoved = Add("View32", "", 0, rc);
+    HWND hResized = Add("View32", "", 0, Offset(rc, 0, 190));
+    ASSERT_TRUE(Anchor(hMoved, kFollowCorner));
+    const RateSet growRight = { 0, 1, 0, 0 };
+    ASSERT_TRUE(Anchor(hResized, growRight));
     GrowBy(25, 15);
-    MessageRecorder log(h);
+    MessageRecorder movedLog(hMoved);
+    MessageRecorder resizedLog(hResized);
     m_layout.Resize();
-    EXPECT_EQ(Offset(rc, 25, 15), Where(h));
+    EXPECT_EQ(Offset(rc, 25, 15), Where(hMoved));
+    EXPECT_EQ(MakeRect(20, 210, 325, 390), Where(hResized));
     const std::vector<WPARAM> redraw = { FALSE, TRUE };
-    EXPECT_EQ(redraw, log.WParamsOf(WM_SETREDRAW));
+    EXPECT_EQ(redraw, movedLog.WParamsOf(WM_SETREDRAW));
+    EXPECT_EQ(redraw, resizedLog.WParamsOf(WM_SETREDRAW));
     EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
-    EXPECT_TRUE(UpdateRegionIs(h, {})) << DescribeUpdateRegion(h);
+    EXPECT_TRUE(UpdateRegionIs(hMoved, { rcClient })) << DescribeUpdateRegion(hMoved);
+    EXPECT_TRUE(UpdateRegionIs(hResized, {})) << DescribeUpdateRegion(hResized);
+    UpdateWindow(hMoved);
+    EXPECT_EQ(1, movedLog.Count(WM_ERASEBKGND));
 }
 
 TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)

@@ -341,4 +341,38 @@ TEST_F(RepaintTest, ListLikeControlsGetNoInvalidation)
     }
 }
 
+// Moved without a change of size, a list-like control gets no WM_SIZE to
+// repaint itself by: it is invalidated whole, with its child windows (a
+// report view's header) and its edge, and the dialog still gets nothing.
+TEST_F(RepaintTest, ListLikeControlsMovedWithoutResizingAreRepaintedWhole)
+{
+    struct Case { const char* cls; DWORD style; DWORD exStyle; } const cases[] = {
+        { WC_LISTVIEWA, LVS_REPORT, WS_EX_CLIENTEDGE },
+        { "ListBox", WS_VSCROLL | WS_BORDER, 0 },
+        { WC_TREEVIEWA, 0, 0 },
+        { WC_TABCONTROLA, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        HWND h = Add(c.cls, "", c.style, MakeRect(20, 20, 220, 120), c.exStyle);
+        if (c.style & LVS_REPORT) {
+            LVCOLUMNA column = {};
+            column.mask = LVCF_WIDTH;
+            column.cx = 80;
+            SendMessageA(h, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+        }
+        // A list box keeps a whole number of lines: the size it took.
+        RECT rcNew = m_parent.ChildRect(h);
+        OffsetRect(&rcNew, 40, 20);
+        RepaintMove(h, rcNew);
+        EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << c.cls << " "
+            << DescribeUpdateRegion(m_parent.Handle());
+        EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << c.cls << " " << DescribeUpdateRegion(h);
+        if (HWND hChild = GetWindow(h, GW_CHILD)) {
+            EXPECT_TRUE(UpdateRegionIs(hChild, { ClientOf(hChild) }))
+                << c.cls << " child " << DescribeUpdateRegion(hChild);
+        }
+        DestroyWindow(h);
+    }
+}
+
 }  // namespace

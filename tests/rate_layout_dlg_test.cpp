@@ -6,10 +6,12 @@
 
 #include "dialog/min_track_size.h"
 #include "dialog/placement_record.h"
+#include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
 #include "kit/engine_fixture.h"
 #include "kit/message_box_watcher.h"
 #include "kit/placement.h"
+#include "kit/template_copy.h"
 #include "kit/window_pixels.h"
 #include "runner/test_app.h"
 
@@ -136,6 +138,68 @@ TEST(FrameCreate, EngineIsAttachedBeforeTheTemplateControls)
     RECT rcClient;
     GetClientRect(dlg.m_hWnd, &rcClient);
     EXPECT_EQ(rcClient, layout.GetInitialClientRect());
+}
+
+RECT ChildRectIn(HWND hParent, HWND hChild)
+{
+    RECT rc = {};
+    GetWindowRect(hChild, &rc);
+    MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// The frame routes its own messages: the plain-dialog helper hands back the
+// frame's engine and neither subclasses the dialog nor adds a second grip,
+// and the frame alone still lays the dialog out.
+TEST(FrameCreate, PlainDialogHelperOnAFrameReturnsTheFramesEngine)
+{
+    CFrameProbe dlg(NULL, NULL);
+    CreateHidden(dlg);
+    const LONG_PTR procBefore = GetWindowLongPtrA(dlg.m_hWnd, GWLP_WNDPROC);
+    EXPECT_EQ(&dlg.Layout(), AttachRateLayout(dlg.m_hWnd));
+    EXPECT_EQ(&dlg.Layout(), AttachRateLayout(dlg.m_hWnd));
+    EXPECT_EQ(procBefore, GetWindowLongPtrA(dlg.m_hWnd, GWLP_WNDPROC));
+    int nGrips = 0;
+    for (HWND h = GetWindow(dlg.m_hWnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char szClass[16] = "";
+        GetClassNameA(h, szClass, sizeof szClass);
+        if (lstrcmpiA(szClass, "ScrollBar") == 0 && (GetWindowLongA(h, GWL_STYLE) & SBS_SIZEGRIP))
+            ++nGrips;
+    }
+    EXPECT_EQ(1, nGrips);
+
+    ASSERT_TRUE(AttachRateLayout(dlg.m_hWnd)->SetControlRule(IDC_PRESS, "X"));
+    const RECT rcBefore = ChildRectIn(dlg.m_hWnd, dlg.Item(IDC_PRESS));
+    ResizeBy(dlg.m_hWnd, 30, 0);
+    RECT rcExpected = rcBefore;
+    OffsetRect(&rcExpected, 30, 0);
+    EXPECT_EQ(rcExpected, ChildRectIn(dlg.m_hWnd, dlg.Item(IDC_PRESS))) << "moved once, by the frame";
+    dlg.DestroyWindow();
+}
+
+// A dialog that the user cannot resize shows no size grip; its rules still
+// hold for the size changes that the program makes.
+TEST(FrameCreate, DialogWithoutSizingBorderShowsNoGrip)
+{
+    CFrameProbe dlg(NULL, NULL);
+    const TemplateCopy fixed(IDD_FRAME, kFixedFrame);
+    ASSERT_TRUE(fixed.Get());
+    ASSERT_TRUE(dlg.CreateIndirect(fixed.Get()));
+    ASSERT_FALSE(GetWindowLongA(dlg.m_hWnd, GWL_STYLE) & WS_THICKFRAME);
+    HWND hGrip = dlg.Layout().GetSizeGrip();
+    ASSERT_TRUE(hGrip);
+    EXPECT_FALSE(GetWindowLongA(hGrip, GWL_STYLE) & WS_VISIBLE) << "made hidden";
+    Show(dlg);
+    EXPECT_FALSE(IsWindowVisible(hGrip));
+    EXPECT_FALSE(dlg.Layout().IsGripVisible());
+
+    EXPECT_TRUE(dlg.SetControlRule(IDC_PRESS, "X"));
+    const RECT rcBefore = ItemRect(dlg, IDC_PRESS);
+    ResizeBy(dlg.m_hWnd, 40, 0);
+    PumpMessages();
+    EXPECT_EQ(rcBefore.left + 40, ItemRect(dlg, IDC_PRESS).left);
+    EXPECT_FALSE(IsWindowVisible(hGrip)) << "still hidden after a pass and its erase";
+    dlg.DestroyWindow();
 }
 
 // ---- Placement restore ---------------------------------------------------------

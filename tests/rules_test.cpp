@@ -199,8 +199,8 @@ TEST(RangeRules, RangesInAndAgainstZOrder)
         { 102, 104, { 102, 103, 104 } },
         { 104, 102, { 102, 103, 104 } },
         { 103, 103, { 103 } },
-        { 105, 999, { 105, 106 } },         // a last id naming no child: to the bottom
-        { 999, 105, { 105, 106 } },         // ... also when given first
+        { 105, 999, {} },                   // a last id naming no child: refused
+        { 999, 105, {} },                   // ... also when given first
         { 0, 102, { 101, 102 } },           // 0 is the first control
         { 104, 0, { 104, 105, 106 } },      // ... or the last one
         { 0, 0, kAllIds },
@@ -502,9 +502,9 @@ TEST(TypedRules, ReportWhetherAControlTookTheRule)
         { "range",
           [](CRateLayout& e, const RateSet&) { return e.SetRangeRule(104, 102, "SY"); },
           [](CRateLayout& e, const RateSet&) { e.SetRangeRule(104, 102, "SY", 0); }, TRUE },
-        { "range to the bottom, rates",
+        { "range whose last id names no control, rates",
           [](CRateLayout& e, const RateSet& r) { return e.SetRangeRule(105, 999, r); },
-          [](CRateLayout& e, const RateSet& r) { e.SetRangeRule(105, 999, &r, 1); }, TRUE },
+          [](CRateLayout& e, const RateSet& r) { e.SetRangeRule(105, 999, &r, 1); }, FALSE },
         { "range whose ends name no control",
           [](CRateLayout& e, const RateSet& r) { return e.SetRangeRule(999, 998, r); },
           [](CRateLayout& e, const RateSet& r) { e.SetRangeRule(999, 998, &r, 1); }, FALSE },
@@ -512,6 +512,10 @@ TEST(TypedRules, ReportWhetherAControlTookTheRule)
           [](CRateLayout& e, const RateSet&) { return e.DistributeRange(103, 101, 0.0, 1.0, 0, "X"); },
           [](CRateLayout& e, const RateSet&) { e.DistributeRange(103, 101, 0.0, 1.0, 0, "X"); },
           TRUE },
+        { "distribution whose last id names no control",
+          [](CRateLayout& e, const RateSet&) { return e.DistributeRange(104, 999, 0.0, 1.0, 1, "Y"); },
+          [](CRateLayout& e, const RateSet&) { e.DistributeRange(104, 999, 0.0, 1.0, 1, "Y"); },
+          FALSE },
         { "distribution naming no control",
           [](CRateLayout& e, const RateSet&) { return e.DistributeRange(999, 998, 0.0, 1.0, 1, "Y"); },
           [](CRateLayout& e, const RateSet&) { e.DistributeRange(999, 998, 0.0, 1.0, 1, "Y"); },

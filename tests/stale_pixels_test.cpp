@@ -13,13 +13,16 @@
 #include <string>
 
 #include "demo/resource.h"
+#include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
 #include "engine/control_traits.h"
 #include "demo/layout_rules.h"
 #include "kit/engine_fixture.h"
+#include "kit/memory_dialog_template.h"
 #include "kit/message_pump.h"
 #include "kit/real_dialogs.h"
 #include "kit/repaint_comparison.h"
+#include "kit/template_copy.h"
 #include "kit/window_pixels.h"
 
 namespace {
@@ -27,52 +30,40 @@ namespace {
 const COLORREF kDarkRed = RGB(128, 0, 0);
 const char kFailureFolder[] = "stale_pixels_failures";
 
-// The demo's main dialog (no real dialog given) or one of the real
-// dialogs, with one of its rule sets, a background colour and a grip mode,
-// without a stored placement.
-class DragDialog : public CRateLayoutDlg {
-public:
-    DragDialog(const RealDialog* pDialog, bool bRuleTable, COLORREF crBack, int nGripMode)
-        : CRateLayoutDlg(NULL, NULL), m_pDialog(pDialog),
-          m_bRuleTable(bRuleTable), m_crBack(crBack), m_nGripMode(nGripMode)
-    {
-    }
+// Rules given as text to a run of controls in z-order, by the ids of its
+// first and last.
+struct TextRule {
+    int nFirstID;
+    int nLastID;
+    const char* pszRule;
+};
 
-    UINT Template() const { return m_pDialog ? m_pDialog->nTemplate : IDD_DEMO_DIALOG; }
+struct TextRules {
+    const TextRule* pRules;
+    int nRules;
+};
 
-protected:
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        if (m_pDialog)
-            FillRealDialog(m_hWnd);
-        if (!m_bRuleTable)
-            ApplyProportionalRule(*this);
-        else if (m_pDialog)
-            ApplyRuleTable(m_layout, *m_pDialog);
-        else
-            ApplyDemoRuleTable(*this);
-        m_layout.SetBkColor(m_crBack);
-        m_layout.SetGripMode(m_nGripMode);
-        if (!m_pDialog)
-            return TRUE;
-        // A push button takes the focus: a blinking caret would differ
-        // between two pictures of the same dialog.
-        ::SetFocus(::GetDlgItem(m_hWnd, IDCANCEL));
-        return FALSE;
-    }
+enum RuleSource {
+    RULES_TABLE,        // the dialog's own rule table
+    RULES_PROPORTIONAL, // every control scales with the client area
+    RULES_TEXT          // the case's text rules
+};
 
-private:
-    const RealDialog* m_pDialog;
-    bool m_bRuleTable;
-    COLORREF m_crBack;
-    int m_nGripMode;
+// Where the laid-out dialog lives.
+enum Host {
+    HOST_FRAME,             // a CRateLayoutDlg
+    HOST_FRAME_MIRRORED,    // the same, laid out right to left
+    HOST_PAGE_IN_LAID_OUT,  // a page with its own engine in a dialog with one
+    HOST_PLAIN_PAGE,        // a page without engine in a dialog with one
+    HOST_PAGE_FITTED        // a page with an engine that its dialog sizes itself
 };
 
 struct DragCase {
     const char* pszName;
+    Host host;
     const RealDialog* pDialog;  // null: the demo's main dialog
-    bool bRuleTable;
+    RuleSource rules;
+    const TextRules* pText;     // for RULES_TEXT
     COLORREF crBack;
     int nGripMode;      // SW_SHOW, SW_HIDE or automatic (SW_SHOWDEFAULT)
     // How far the drag goes below the template size: no further than the
@@ -80,6 +71,166 @@ struct DragCase {
     // the order in which they happen to be painted.
     SIZE shrink;
 };
+
+void ApplyTextRules(CRateLayout& layout, const TextRules& text)
+{
+    for (int i = 0; i < text.nRules; ++i) {
+        const TextRule& rule = text.pRules[i];
+        if (rule.nFirstID == rule.nLastID)
+            EXPECT_TRUE(layout.SetControlRule(rule.nFirstID, rule.pszRule)) << rule.nFirstID;
+        else
+            EXPECT_TRUE(layout.SetRangeRule(rule.nFirstID, rule.nLastID, rule.pszRule))
+                << rule.nFirstID;
+    }
+}
+
+// A push button takes the focus: a blinking caret would differ between two
+// pictures of the same dialog.
+void FocusCancel(HWND hDlg)
+{
+    ::SetFocus(::GetDlgItem(hDlg, IDCANCEL));
+}
+
+// The demo's main dialog (no real dialog given) or one of the real
+// dialogs, with one of its rule sets, a background colour and a grip mode,
+// without a stored placement.
+class DragDialog : public CRateLayoutDlg {
+public:
+    explicit DragDialog(const DragCase& dragCase) : CRateLayoutDlg(NULL, NULL), m_case(dragCase)
+    {
+    }
+
+    UINT Template() const
+        { return m_case.pDialog ? m_case.pDialog->nTemplate : IDD_DEMO_DIALOG; }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_case.pDialog)
+            FillRealDialog(m_hWnd);
+        if (m_case.rules == RULES_PROPORTIONAL)
+            ApplyProportionalRule(*this);
+        else if (m_case.rules == RULES_TEXT)
+            ApplyTextRules(m_layout, *m_case.pText);
+        else if (m_case.pDialog)
+            ApplyRuleTable(m_layout, *m_case.pDialog);
+        else
+            ApplyDemoRuleTable(*this);
+        m_layout.SetBkColor(m_case.crBack);
+        m_layout.SetGripMode(m_case.nGripMode);
+        if (!m_case.pDialog)
+            return TRUE;
+        FocusCancel(m_hWnd);
+        return FALSE;
+    }
+
+private:
+    const DragCase& m_case;
+};
+
+// ---- A page dialog inside a resizable dialog ------------------------------
+
+const int kPageId = 500;
+// Wider than the size grip, which would otherwise lie over the page's
+// corner, where what shows depends on which of the two paints last.
+const int kPageMargin = 24;
+
+CRateLayout* LayoutOf(HWND hDlg, bool bAttach)
+{
+    return bAttach ? AttachRateLayout(hDlg) : NULL;
+}
+
+bool PageHasEngine(Host host)
+{
+    return host == HOST_PAGE_IN_LAID_OUT || host == HOST_PAGE_FITTED;
+}
+
+bool OuterHasEngine(Host host)
+{
+    return host == HOST_PAGE_IN_LAID_OUT || host == HOST_PLAIN_PAGE;
+}
+
+void ApplyCaseRules(CRateLayout& layout, const DragCase& dragCase)
+{
+    if (dragCase.rules == RULES_PROPORTIONAL)
+        layout.SetControlRule(0, static_cast<const char*>(NULL));
+    else if (dragCase.rules == RULES_TEXT)
+        ApplyTextRules(layout, *dragCase.pText);
+    else
+        ApplyRuleTable(layout, *dragCase.pDialog);
+}
+
+INT_PTR CALLBACK PageProc(HWND hPage, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    const DragCase& dragCase = *reinterpret_cast<const DragCase*>(lParam);
+    FillRealDialog(hPage);
+    if (CRateLayout* pLayout = LayoutOf(hPage, PageHasEngine(dragCase.host))) {
+        ApplyCaseRules(*pLayout, dragCase);
+        pLayout->SetBkColor(dragCase.crBack);
+    }
+    FocusCancel(hPage);
+    return FALSE;
+}
+
+// A dialog that sizes its page itself keeps it filling the client area
+// within the margins.
+INT_PTR CALLBACK OuterProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
+        return TRUE;
+    }
+    if (message != WM_SIZE)
+        return FALSE;
+    const DragCase* pCase = reinterpret_cast<const DragCase*>(GetWindowLongPtrA(hDlg, DWLP_USER));
+    HWND hPage = GetDlgItem(hDlg, kPageId);
+    if (!pCase || pCase->host != HOST_PAGE_FITTED || !hPage)
+        return FALSE;
+    RECT rc;
+    GetClientRect(hDlg, &rc);
+    MoveWindow(hPage, kPageMargin, kPageMargin, rc.right - 2 * kPageMargin,
+               rc.bottom - 2 * kPageMargin, TRUE);
+    return FALSE;
+}
+
+// The dialog with its page: the page's client plus the margins, then the
+// engines and the page's rule.
+HWND CreatePageHost(const DragCase& dragCase, const MemoryDialogTemplate& outer,
+                    const TemplateCopy& page)
+{
+    HINSTANCE hInst = GetModuleHandleA(NULL);
+    HWND hOuter = CreateDialogIndirectParamA(hInst, outer.Get(), NULL, OuterProc,
+                                             reinterpret_cast<LPARAM>(&dragCase));
+    if (!hOuter)
+        return NULL;
+    HWND hPage = CreateDialogIndirectParamA(hInst, page.Get(), hOuter, PageProc,
+                                            reinterpret_cast<LPARAM>(&dragCase));
+    if (!hPage) {
+        DestroyWindow(hOuter);
+        return NULL;
+    }
+    SetWindowLongPtrA(hPage, GWLP_ID, kPageId);
+    RECT rcPage;
+    GetWindowRect(hPage, &rcPage);
+    RECT rcOuter = { 0, 0, rcPage.right - rcPage.left + 2 * kPageMargin,
+                     rcPage.bottom - rcPage.top + 2 * kPageMargin };
+    AdjustWindowRectEx(&rcOuter, static_cast<DWORD>(GetWindowLongA(hOuter, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(hOuter, GWL_EXSTYLE)));
+    SetWindowPos(hOuter, NULL, 0, 0, rcOuter.right - rcOuter.left, rcOuter.bottom - rcOuter.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hPage, NULL, kPageMargin, kPageMargin, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CRateLayout* pLayout = LayoutOf(hOuter, OuterHasEngine(dragCase.host))) {
+        EXPECT_TRUE(pLayout->SetControlRule(kPageId, "SXY"));
+        pLayout->SetBkColor(dragCase.crBack);
+        pLayout->SetGripMode(dragCase.nGripMode);
+    }
+    FocusCancel(hPage);
+    return hOuter;
+}
 
 void PrintTo(const DragCase& dragCase, std::ostream* os)
 {
@@ -93,10 +244,7 @@ protected:
         const DragCase& dragCase = GetParam();
         INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_WIN95_CLASSES | ICC_DATE_CLASSES };
         InitCommonControlsEx(&classes);
-        m_pDlg = new DragDialog(dragCase.pDialog, dragCase.bRuleTable, dragCase.crBack,
-                                dragCase.nGripMode);
-        ASSERT_TRUE(m_pDlg->Create(m_pDlg->Template(), NULL));
-        m_hDlg = m_pDlg->m_hWnd;
+        ASSERT_NO_FATAL_FAILURE(CreateDialogOfCase(dragCase));
         SetWindowPos(m_hDlg, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         RedrawWindow(m_hDlg, NULL, NULL,
                      RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -111,7 +259,31 @@ protected:
     {
         if (m_pDlg)
             m_pDlg->DestroyWindow();
+        else if (m_hDlg)
+            DestroyWindow(m_hDlg);
         delete m_pDlg;
+    }
+
+    void CreateDialogOfCase(const DragCase& dragCase)
+    {
+        if (dragCase.host == HOST_FRAME || dragCase.host == HOST_FRAME_MIRRORED) {
+            m_pDlg = new DragDialog(dragCase);
+            if (dragCase.host == HOST_FRAME) {
+                ASSERT_TRUE(m_pDlg->Create(m_pDlg->Template(), NULL));
+            } else {
+                const TemplateCopy mirrored(m_pDlg->Template(), kMirrored);
+                ASSERT_TRUE(mirrored.Get());
+                ASSERT_TRUE(m_pDlg->CreateIndirect(mirrored.Get(), NULL));
+                ASSERT_TRUE(GetWindowLongA(m_pDlg->m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+            }
+            m_hDlg = m_pDlg->m_hWnd;
+            return;
+        }
+        const MemoryDialogTemplate outer(100, 80, "Pages");
+        const TemplateCopy page(dragCase.pDialog->nTemplate, kAsChildPage);
+        ASSERT_TRUE(page.Get());
+        m_hDlg = CreatePageHost(dragCase, outer, page);
+        ASSERT_TRUE(m_hDlg);
     }
 
     // Drags the frame from its current size to initial + to, one small step
@@ -310,38 +482,124 @@ const SIZE kUsualShrink = { -60, -40 };
 const SIZE kNarrowShrink = { -10, -10 };
 const int kAutoGrip = SW_SHOWDEFAULT;
 
+
+// Pure moves: every control keeps its size, so each kind is moved without
+// a resize, list-like controls included.
+// Controls that follow one axis only are left where the grip, which follows
+// the corner, comes over them, and what shows there depends on which of the
+// two paints last: their cases hide the grip.
+const TextRule kMoveXY[] = { { 0, 0, "XY" } };
+const TextRule kMoveX[] = { { 0, 0, "X" } };
+const TextRule kMoveY[] = { { 0, 0, "Y" } };
+const TextRules kMovesXY = { kMoveXY, 1 };
+const TextRules kMovesX = { kMoveX, 1 };
+const TextRules kMovesY = { kMoveY, 1 };
+
+// Rows that move down by growing shares of the height change, and within a
+// row pure moves beside stretches: every kind of control moves without
+// changing size next to controls that do.
+const TextRule kAllControlsMixed[] = {
+    { IDC_AC_NAME_LABEL, IDC_AC_NAME_LABEL, "0.0" },
+    { IDC_AC_NAME, IDC_AC_NAME, "0.5SX" },
+    { IDC_AC_COUNT, IDC_AC_COUNT_SPIN, "0.5X" },
+    { IDC_AC_DATE, IDC_AC_DATE, "X" },
+    { IDC_AC_SIMPLE, IDC_AC_SIMPLE, "0.25Y" },
+    { IDC_AC_DROPDOWN, IDC_AC_DROPDOWN, "0.25X+0.25Y" },
+    { IDC_AC_DROPLIST, IDC_AC_DROPLIST, "0.5X+0.25Y" },
+    { IDC_AC_LIST, IDC_AC_LIST, "X+0.25Y" },
+    { IDC_AC_COMBO_GROUP, IDC_AC_INNER_DROPLIST, "0.5Y" },
+    { IDC_AC_OUTER_GROUP, IDC_AC_BITMAP, "0.5X+0.5Y" },
+    { IDC_AC_TREE, IDC_AC_TREE, "0.75Y" },
+    { IDC_AC_TABS, IDC_AC_TABS, "0.3X+0.75Y" },
+    { IDC_AC_PROGRESS, IDC_AC_MULTILINE, "0.6X+0.75Y" },
+    { IDOK, IDCANCEL, "XY" },
+};
+const TextRules kAllControlsMixedRules = { kAllControlsMixed, 14 };
+
+const TextRule kSearchMixed[] = {
+    { IDC_SD_QUERY, IDC_SD_QUERY, "SX" },
+    { IDC_SD_FIND, IDC_SD_FIND, "X" },
+    { IDC_SD_RESULTS, IDC_SD_RESULTS, "0.5X+0.5Y" },
+    { IDC_SD_MATCH_CASE, IDC_SD_WRAP_AROUND, "0.5X+Y" },
+    { IDOK, IDCANCEL, "XY" },
+};
+const TextRules kSearchMixedRules = { kSearchMixed, 5 };
+
 const DragCase kDragCases[] = {
-    { "RuleTable_DefaultColour_GripShown", NULL, true, kButtonFace, SW_SHOW, kUsualShrink },
-    { "RuleTable_DefaultColour_GripHidden", NULL, true, kButtonFace, SW_HIDE, kUsualShrink },
-    { "RuleTable_DarkRed_GripShown", NULL, true, kDarkRed, SW_SHOW, kUsualShrink },
-    { "RuleTable_DarkRed_GripHidden", NULL, true, kDarkRed, SW_HIDE, kUsualShrink },
-    { "Proportional_DefaultColour_GripShown", NULL, false, kButtonFace, SW_SHOW, kUsualShrink },
-    { "Proportional_DefaultColour_GripHidden", NULL, false, kButtonFace, SW_HIDE, kUsualShrink },
-    { "Proportional_DarkRed_GripShown", NULL, false, kDarkRed, SW_SHOW, kUsualShrink },
-    { "Proportional_DarkRed_GripHidden", NULL, false, kDarkRed, SW_HIDE, kUsualShrink },
-    { "AllControls_RuleTable_DefaultColour", &kAllControlsDialog, true,
+    { "RuleTable_DefaultColour_GripShown", HOST_FRAME, NULL, RULES_TABLE, NULL,
+      kButtonFace, SW_SHOW, kUsualShrink },
+    { "RuleTable_DefaultColour_GripHidden", HOST_FRAME, NULL, RULES_TABLE, NULL,
+      kButtonFace, SW_HIDE, kUsualShrink },
+    { "RuleTable_DarkRed_GripShown", HOST_FRAME, NULL, RULES_TABLE, NULL,
+      kDarkRed, SW_SHOW, kUsualShrink },
+    { "RuleTable_DarkRed_GripHidden", HOST_FRAME, NULL, RULES_TABLE, NULL,
+      kDarkRed, SW_HIDE, kUsualShrink },
+    { "Proportional_DefaultColour_GripShown", HOST_FRAME, NULL, RULES_PROPORTIONAL, NULL,
+      kButtonFace, SW_SHOW, kUsualShrink },
+    { "Proportional_DefaultColour_GripHidden", HOST_FRAME, NULL, RULES_PROPORTIONAL, NULL,
+      kButtonFace, SW_HIDE, kUsualShrink },
+    { "Proportional_DarkRed_GripShown", HOST_FRAME, NULL, RULES_PROPORTIONAL, NULL,
+      kDarkRed, SW_SHOW, kUsualShrink },
+    { "Proportional_DarkRed_GripHidden", HOST_FRAME, NULL, RULES_PROPORTIONAL, NULL,
+      kDarkRed, SW_HIDE, kUsualShrink },
+    { "AllControls_RuleTable_DefaultColour", HOST_FRAME, &kAllControlsDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
-    { "AllControls_RuleTable_DarkRed", &kAllControlsDialog, true,
+    { "AllControls_RuleTable_DarkRed", HOST_FRAME, &kAllControlsDialog, RULES_TABLE, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
-    { "AllControls_Proportional_DefaultColour", &kAllControlsDialog, false,
+    { "AllControls_Proportional_DefaultColour", HOST_FRAME, &kAllControlsDialog, RULES_PROPORTIONAL, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
-    { "AllControls_Proportional_DarkRed", &kAllControlsDialog, false,
+    { "AllControls_Proportional_DarkRed", HOST_FRAME, &kAllControlsDialog, RULES_PROPORTIONAL, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
-    { "FindReplace_RuleTable_DefaultColour", &kFindReplaceDialog, true,
+    { "FindReplace_RuleTable_DefaultColour", HOST_FRAME, &kFindReplaceDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kNarrowShrink },
-    { "FindReplace_RuleTable_DarkRed", &kFindReplaceDialog, true,
+    { "FindReplace_RuleTable_DarkRed", HOST_FRAME, &kFindReplaceDialog, RULES_TABLE, NULL,
       kDarkRed, kAutoGrip, kNarrowShrink },
-    { "FindReplace_Proportional_DefaultColour", &kFindReplaceDialog, false,
+    { "FindReplace_Proportional_DefaultColour", HOST_FRAME, &kFindReplaceDialog, RULES_PROPORTIONAL, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
-    { "FindReplace_Proportional_DarkRed", &kFindReplaceDialog, false,
+    { "FindReplace_Proportional_DarkRed", HOST_FRAME, &kFindReplaceDialog, RULES_PROPORTIONAL, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
-    { "PageSetup_RuleTable_DefaultColour", &kPageSetupDialog, true,
+    { "PageSetup_RuleTable_DefaultColour", HOST_FRAME, &kPageSetupDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
-    { "PageSetup_RuleTable_DarkRed", &kPageSetupDialog, true, kDarkRed, kAutoGrip, kUsualShrink },
-    { "PageSetup_Proportional_DefaultColour", &kPageSetupDialog, false,
-      kButtonFace, kAutoGrip, kUsualShrink },
-    { "PageSetup_Proportional_DarkRed", &kPageSetupDialog, false,
+    { "PageSetup_RuleTable_DarkRed", HOST_FRAME, &kPageSetupDialog, RULES_TABLE, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
+    { "PageSetup_Proportional_DefaultColour", HOST_FRAME, &kPageSetupDialog, RULES_PROPORTIONAL, NULL,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "PageSetup_Proportional_DarkRed", HOST_FRAME, &kPageSetupDialog, RULES_PROPORTIONAL, NULL,
+      kDarkRed, kAutoGrip, kUsualShrink },
+    { "AllControls_MovesXY", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesXY,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "AllControls_MovesX", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesX,
+      kButtonFace, SW_HIDE, kUsualShrink },
+    { "AllControls_MovesY_DarkRed", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesY,
+      kDarkRed, SW_HIDE, kUsualShrink },
+    { "AllControls_Mixed", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kAllControlsMixedRules,
+      kButtonFace, kAutoGrip, kNarrowShrink },
+    { "Search_RuleTable", HOST_FRAME, &kSearchDialog, RULES_TABLE, NULL,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "Search_MovesXY", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesXY,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "Search_MovesX", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesX,
+      kButtonFace, SW_HIDE, kUsualShrink },
+    { "Search_MovesY", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesY,
+      kButtonFace, SW_HIDE, kUsualShrink },
+    { "Search_Mixed_DarkRed", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kSearchMixedRules,
+      kDarkRed, kAutoGrip, kNarrowShrink },
+    { "Mirrored_AllControls_RuleTable", HOST_FRAME_MIRRORED, &kAllControlsDialog, RULES_TABLE,
+      NULL, kButtonFace, kAutoGrip, kUsualShrink },
+    { "Mirrored_AllControls_MovesXY", HOST_FRAME_MIRRORED, &kAllControlsDialog, RULES_TEXT,
+      &kMovesXY, kButtonFace, kAutoGrip, kUsualShrink },
+    { "Mirrored_AllControls_Proportional_DarkRed", HOST_FRAME_MIRRORED, &kAllControlsDialog,
+      RULES_PROPORTIONAL, NULL, kDarkRed, kAutoGrip, kUsualShrink },
+    { "Page_InLaidOutDialog", HOST_PAGE_IN_LAID_OUT, &kSearchDialog, RULES_TABLE, NULL,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "Page_InLaidOutDialog_DarkRed", HOST_PAGE_IN_LAID_OUT, &kSearchDialog, RULES_TABLE, NULL,
+      kDarkRed, kAutoGrip, kUsualShrink },
+    { "Page_MovesXY_InLaidOutDialog", HOST_PAGE_IN_LAID_OUT, &kSearchDialog, RULES_TEXT,
+      &kMovesXY, kButtonFace, kAutoGrip, kUsualShrink },
+    { "Page_WithoutEngine_InLaidOutDialog", HOST_PLAIN_PAGE, &kSearchDialog, RULES_TABLE, NULL,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "Page_Alone_FittedByItsDialog", HOST_PAGE_FITTED, &kSearchDialog, RULES_TABLE, NULL,
+      kButtonFace, kAutoGrip, kUsualShrink },
 };
 
 INSTANTIATE_TEST_SUITE_P(Drags, StalePixelsTest, testing::ValuesIn(kDragCases),

@@ -23,6 +23,7 @@ typedef DWORD COLORREF;
 typedef struct HWND__* HWND;
 typedef struct HDC__* HDC;
 typedef struct HRGN__* HRGN;
+typedef struct HBRUSH__* HBRUSH;
 typedef struct HINSTANCE__* HINSTANCE;
 
 #define TRUE 1

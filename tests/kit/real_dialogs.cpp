@@ -70,6 +70,18 @@ const RealDialogRule kPageSetupRules[] = {
     { IDOK, IDCANCEL, 1, 1, 1, 1 },
 };
 
+// SX, X, SXY, the check boxes spread evenly (span 0, gap 1) and following
+// the bottom, XY.
+const RealDialogRule kSearchRules[] = {
+    { IDC_SD_QUERY, IDC_SD_QUERY, 0, 1, 0, 0 },
+    { IDC_SD_FIND, IDC_SD_FIND, 1, 1, 0, 0 },
+    { IDC_SD_RESULTS, IDC_SD_RESULTS, 0, 1, 0, 1 },
+    { IDC_SD_MATCH_CASE, IDC_SD_MATCH_CASE, 0.25, 0.25, 1, 1 },
+    { IDC_SD_WHOLE_WORDS, IDC_SD_WHOLE_WORDS, 0.5, 0.5, 1, 1 },
+    { IDC_SD_WRAP_AROUND, IDC_SD_WRAP_AROUND, 0.75, 0.75, 1, 1 },
+    { IDOK, IDCANCEL, 1, 1, 1, 1 },
+};
+
 template <int N>
 int CountOf(const RealDialogRule (&)[N])
 {
@@ -131,6 +143,9 @@ const RealDialog kFindReplaceDialog = {
 const RealDialog kPageSetupDialog = {
     "PageSetup", IDD_PAGE_SETUP, kPageSetupRules, CountOf(kPageSetupRules) };
 
+const RealDialog kSearchDialog = {
+    "Search", IDD_SEARCH, kSearchRules, CountOf(kSearchRules) };
+
 void ApplyRuleTable(CRateLayout& layout, const RealDialog& dialog)
 {
     for (int i = 0; i < dialog.nRules; ++i) {
@@ -146,10 +161,13 @@ void FillRealDialog(HWND hDlg)
         if (HWND hCombo = GetDlgItem(hDlg, nID))
             FillCombo(hCombo);
     }
-    if (HWND hList = GetDlgItem(hDlg, IDC_AC_LIST)) {
-        for (int i = 0; i < kItemCount; ++i)
-            SendMessageA(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kItems[i]));
-        SendMessageA(hList, LB_SETCURSEL, 2, 0);
+    const int lists[] = { IDC_AC_LIST, IDC_SD_RESULTS };
+    for (int nID : lists) {
+        if (HWND hList = GetDlgItem(hDlg, nID)) {
+            for (int i = 0; i < kItemCount; ++i)
+                SendMessageA(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kItems[i]));
+            SendMessageA(hList, LB_SETCURSEL, 2, 0);
+        }
     }
     if (HWND hTree = GetDlgItem(hDlg, IDC_AC_TREE))
         FillTree(hTree);
@@ -164,7 +182,8 @@ void FillRealDialog(HWND hDlg)
             SendMessageA(hSlider, TBM_SETPOS, TRUE, 4);
         }
     }
-    const int checked[] = { IDC_AC_RADIO, IDC_FR_DOWN, IDC_PS_PORTRAIT, IDC_FR_WRAP };
+    const int checked[] = { IDC_AC_RADIO, IDC_FR_DOWN, IDC_PS_PORTRAIT, IDC_FR_WRAP,
+                            IDC_SD_WHOLE_WORDS };
     for (int nID : checked) {
         if (HWND hButton = GetDlgItem(hDlg, nID))
             SendMessageA(hButton, BM_SETCHECK, BST_CHECKED, 0);

@@ -1,6 +1,6 @@
 // Dialog templates in the shapes that programs ship (every common control,
 // a find/replace dialog, a page-setup dialog with nested group boxes and
-// combo boxes), shared by real_dialogs.rc and the code, with a rule table
+// combo boxes, the README's search dialog), shared by real_dialogs.rc and the code, with a rule table
 // for each and the contents that make their controls paint something.
 #ifndef TENSILO_TESTS_KIT_REAL_DIALOGS_H
 #define TENSILO_TESTS_KIT_REAL_DIALOGS_H
@@ -8,6 +8,7 @@
 #define IDD_ALL_CONTROLS        300
 #define IDD_FIND_REPLACE        301
 #define IDD_PAGE_SETUP          302
+#define IDD_SEARCH              303
 #define IDI_REAL_DIALOGS        310
 #define IDB_REAL_DIALOGS        311
 
@@ -87,6 +88,13 @@
 #define IDC_PS_LINE             2231
 #define IDC_PS_PRINTER          2232
 
+#define IDC_SD_QUERY            2301
+#define IDC_SD_FIND             2302
+#define IDC_SD_RESULTS          2303
+#define IDC_SD_MATCH_CASE       2304
+#define IDC_SD_WHOLE_WORDS      2305
+#define IDC_SD_WRAP_AROUND      2306
+
 #ifndef RC_INVOKED
 
 #include <windows.h>
@@ -113,6 +121,8 @@ struct RealDialog {
 extern const RealDialog kAllControlsDialog;
 extern const RealDialog kFindReplaceDialog;
 extern const RealDialog kPageSetupDialog;
+// The README's search dialog, with the README's rules.
+extern const RealDialog kSearchDialog;
 
 void ApplyRuleTable(CRateLayout& layout, const RealDialog& dialog);
 
