@@ -2,7 +2,11 @@
 
 #include "demo/resource.h"
 
-void ApplyDemoRuleTable(CRateLayoutDlg& dlg)
+namespace {
+
+// The frame and the bare engine take the same rule calls.
+template <class Target>
+void ApplyDemoRuleTableTo(Target& dlg)
 {
     dlg.SetControlRule(IDC_RATE, "0.0");
     dlg.SetControlRule(IDC_BKCOLOR, "X");
@@ -16,6 +20,18 @@ void ApplyDemoRuleTable(CRateLayoutDlg& dlg)
     dlg.DistributeRange(IDC_BUTTON1, IDC_BUTTON3, 0.0, 1.0, 1, "Y");
     dlg.DistributeRange(IDC_BUTTON4, IDC_BUTTON6, 0.333, 0.0, 1, "Y");
     dlg.SetRangeRule(IDOK, IDCANCEL, "XY");
+}
+
+}  // namespace
+
+void ApplyDemoRuleTable(CRateLayoutDlg& dlg)
+{
+    ApplyDemoRuleTableTo(dlg);
+}
+
+void ApplyDemoRuleTable(CRateLayout& layout)
+{
+    ApplyDemoRuleTableTo(layout);
 }
 
 void ApplyProportionalRule(CRateLayoutDlg& dlg)

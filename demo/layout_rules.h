@@ -9,6 +9,8 @@
 // down, button rows spread across the etched frame, OK and Cancel follow the
 // bottom-right corner.
 void ApplyDemoRuleTable(CRateLayoutDlg& dlg);
+// The same table on an engine of a plain dialog made from the template.
+void ApplyDemoRuleTable(CRateLayout& layout);
 
 // One proportional rule: every control scales with the client area.
 void ApplyProportionalRule(CRateLayoutDlg& dlg);

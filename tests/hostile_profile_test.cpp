@@ -90,11 +90,6 @@ ShownFrame ShowFrame(const char* pszSection)
     return shown;
 }
 
-const DWORD kTypes[] = {
-    REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_DWORD_BIG_ENDIAN,
-    REG_LINK, REG_MULTI_SZ, REG_RESOURCE_LIST, REG_QWORD,
-};
-
 // Every type at every size from empty to just past a record, and around twice a record, each holding a
 // sound maximized record (repeated): only a REG_BINARY of exactly 44 bytes
 // is one, and it alone is restored.
@@ -104,28 +99,18 @@ TEST(HostilePlacement, OnlyABinaryValueOfExactlyTheRecordSizeIsRestored)
     ASSERT_TRUE(section.IsOpen());
     const RECT rcTemplate = ShowFrame(NULL).placement.rcNormalPosition;
     const WINDOWPLACEMENT wp = MaximizedRecord();
-    std::vector<BYTE> bytes;
-    while (bytes.size() < 2 * sizeof wp + 1)
-        bytes.insert(bytes.end(), reinterpret_cast<const BYTE*>(&wp),
-                     reinterpret_cast<const BYTE*>(&wp + 1));
-    std::vector<DWORD> sizes;
-    for (DWORD nBytes = 0; nBytes <= sizeof wp + 4; ++nBytes)
-        sizes.push_back(nBytes);
-    for (DWORD nBytes = 2 * sizeof wp - 2; nBytes <= 2 * sizeof wp + 1; ++nBytes)
-        sizes.push_back(nBytes);
-    for (DWORD type : kTypes) {
-        for (DWORD nBytes : sizes) {
-            SCOPED_TRACE(testing::Message() << "type " << type << ", " << nBytes << " bytes");
-            ASSERT_EQ(ERROR_SUCCESS, section.Store(type, bytes.data(), nBytes));
-            const ShownFrame shown = ShowFrame(section.Name());
-            EXPECT_TRUE(shown.bVisible);
-            if (type == REG_BINARY && nBytes == sizeof wp) {
-                EXPECT_EQ(static_cast<UINT>(SW_SHOWMAXIMIZED), shown.placement.showCmd);
-                EXPECT_EQ(kStoredRect, shown.placement.rcNormalPosition);
-            } else {
-                EXPECT_EQ(static_cast<UINT>(SW_SHOWNORMAL), shown.placement.showCmd);
-                EXPECT_EQ(rcTemplate, shown.placement.rcNormalPosition);
-            }
+    const std::vector<BYTE> bytes = RepeatedRecord(wp);
+    for (const StoredValueCase& c : HostileStoredValueCases()) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.nBytes << " bytes");
+        ASSERT_EQ(ERROR_SUCCESS, section.Store(c.type, bytes.data(), c.nBytes));
+        const ShownFrame shown = ShowFrame(section.Name());
+        EXPECT_TRUE(shown.bVisible);
+        if (c.type == REG_BINARY && c.nBytes == sizeof wp) {
+            EXPECT_EQ(static_cast<UINT>(SW_SHOWMAXIMIZED), shown.placement.showCmd);
+            EXPECT_EQ(kStoredRect, shown.placement.rcNormalPosition);
+        } else {
+            EXPECT_EQ(static_cast<UINT>(SW_SHOWNORMAL), shown.placement.showCmd);
+            EXPECT_EQ(rcTemplate, shown.placement.rcNormalPosition);
         }
     }
 }

@@ -16,6 +16,7 @@
 
 #include "demo/remote/tensilo_remote.h"
 #include "demo/resource.h"
+#include "demo/layout_rules.h"
 #include "dialog/plain_dialog_layout.h"
 #include "kit/message_pump.h"
 #include "kit/real_dialogs.h"
@@ -136,18 +137,7 @@ typedef void (*ApplyRules)(CRateLayout& layout);
 
 void ApplyDemoRules(CRateLayout& layout)
 {
-    layout.SetControlRule(IDC_RATE, "0.0");
-    layout.SetControlRule(IDC_BKCOLOR, "X");
-    layout.SetControlRule(IDC_ETCHED_LINE, "SX");
-    layout.SetControlRule(IDC_DEMO_LIST, "SXY");
-    layout.SetControlRule(IDC_GROUP_CHECKS, "X+SY");
-    layout.DistributeRange(IDC_CHECK1, IDC_CHECK3, 0.0, 1.0, 0, "X");
-    layout.SetControlRule(IDC_GROUP_RADIOS, "X+SY");
-    layout.DistributeRange(IDC_RADIO1, IDC_RADIO3, 0.0, 0.0, 0, "X");
-    layout.SetControlRule(IDC_ETCHED_FRAME, "SX+Y");
-    layout.DistributeRange(IDC_BUTTON1, IDC_BUTTON3, 0.0, 1.0, 1, "Y");
-    layout.DistributeRange(IDC_BUTTON4, IDC_BUTTON6, 0.333, 0.0, 1, "Y");
-    layout.SetRangeRule(IDOK, IDCANCEL, "XY");
+    ApplyDemoRuleTable(layout);
 }
 
 // The same rules as a rules file, by the script's names.

@@ -403,37 +403,21 @@ TEST_F(PlainPlacement, StoredRecordsAreFittedAsTheFramesAre)
 // area) is none either. Nothing else changes the dialog.
 TEST_F(PlainPlacement, OnlyABinaryPlacementRecordOfExactlyItsSizeIsRestored)
 {
-    const DWORD kTypes[] = {
-        REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_DWORD_BIG_ENDIAN,
-        REG_LINK, REG_MULTI_SZ, REG_RESOURCE_LIST, REG_QWORD,
-    };
     const WINDOWPLACEMENT wp = PlacementRecord(SW_SHOWMAXIMIZED, 0, kStoredRect);
-    std::vector<BYTE> bytes;
-    while (bytes.size() < 2 * sizeof wp + 1)
-        bytes.insert(bytes.end(), reinterpret_cast<const BYTE*>(&wp),
-                     reinterpret_cast<const BYTE*>(&wp + 1));
-    std::vector<DWORD> sizes;
-    for (DWORD nBytes = 0; nBytes <= sizeof wp + 4; ++nBytes)
-        sizes.push_back(nBytes);
-    sizes.push_back(2 * sizeof wp);
-    sizes.push_back(2 * sizeof wp + 1);
-
+    const std::vector<BYTE> bytes = RepeatedRecord(wp);
     TestDialog dlg(true);
     ASSERT_TRUE(dlg.Handle());
     const WINDOWPLACEMENT before = PlacementOf(dlg.Handle());
-    for (DWORD type : kTypes) {
-        for (DWORD nBytes : sizes) {
-            SCOPED_TRACE(testing::Message() << "type " << type << ", " << nBytes << " bytes");
-            ASSERT_EQ(ERROR_SUCCESS,
-                      StoreValue(HKEY_CURRENT_USER, kKey, type, bytes.data(), nBytes));
-            const bool bRecord = type == REG_BINARY && nBytes == sizeof wp;
-            EXPECT_EQ(bRecord, RestoreDialogPlacement(dlg.Handle(), kKey, kValue) != FALSE);
-            const WINDOWPLACEMENT after = PlacementOf(dlg.Handle());
-            EXPECT_EQ(bRecord ? kStoredRect : before.rcNormalPosition, after.rcNormalPosition);
-            EXPECT_EQ(static_cast<UINT>(bRecord ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL), after.showCmd);
-            if (bRecord)
-                SetWindowPlacement(dlg.Handle(), &before);
-        }
+    for (const StoredValueCase& c : HostileStoredValueCases()) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.nBytes << " bytes");
+        ASSERT_EQ(ERROR_SUCCESS, StoreValue(HKEY_CURRENT_USER, kKey, c.type, bytes.data(), c.nBytes));
+        const bool bRecord = c.type == REG_BINARY && c.nBytes == sizeof wp;
+        EXPECT_EQ(bRecord, RestoreDialogPlacement(dlg.Handle(), kKey, kValue) != FALSE);
+        const WINDOWPLACEMENT after = PlacementOf(dlg.Handle());
+        EXPECT_EQ(bRecord ? kStoredRect : before.rcNormalPosition, after.rcNormalPosition);
+        EXPECT_EQ(static_cast<UINT>(bRecord ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL), after.showCmd);
+        if (bRecord)
+            SetWindowPlacement(dlg.Handle(), &before);
     }
 
     WINDOWPLACEMENT wrongLength = wp;

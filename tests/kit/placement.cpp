@@ -27,3 +27,31 @@ bool PlacementFromBytes(const std::vector<BYTE>& bytes, WINDOWPLACEMENT* pwp)
     std::memcpy(pwp, bytes.data(), sizeof *pwp);
     return true;
 }
+
+std::vector<StoredValueCase> HostileStoredValueCases()
+{
+    const DWORD kTypes[] = {
+        REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_DWORD_BIG_ENDIAN,
+        REG_LINK, REG_MULTI_SZ, REG_RESOURCE_LIST, REG_QWORD,
+    };
+    const DWORD nRecord = sizeof(WINDOWPLACEMENT);
+    std::vector<DWORD> sizes;
+    for (DWORD nBytes = 0; nBytes <= nRecord + 4; ++nBytes)
+        sizes.push_back(nBytes);
+    for (DWORD nBytes = 2 * nRecord - 2; nBytes <= 2 * nRecord + 1; ++nBytes)
+        sizes.push_back(nBytes);
+    std::vector<StoredValueCase> cases;
+    for (DWORD type : kTypes)
+        for (DWORD nBytes : sizes)
+            cases.push_back({ type, nBytes });
+    return cases;
+}
+
+std::vector<BYTE> RepeatedRecord(const WINDOWPLACEMENT& wp)
+{
+    std::vector<BYTE> bytes;
+    while (bytes.size() < 2 * sizeof wp + 1)
+        bytes.insert(bytes.end(), reinterpret_cast<const BYTE*>(&wp),
+                     reinterpret_cast<const BYTE*>(&wp + 1));
+    return bytes;
+}

@@ -15,4 +15,16 @@ WINDOWPLACEMENT PlacementRecord(UINT showCmd, UINT flags, const RECT& rcNormal);
 // True, and the record in *pwp, when the bytes are exactly one record.
 bool PlacementFromBytes(const std::vector<BYTE>& bytes, WINDOWPLACEMENT* pwp);
 
+// Stored values that are not a placement record, or just one: every
+// registry type, at every size from empty to just past a record and around
+// twice a record, each cut from a sound record repeated. Only REG_BINARY
+// at exactly the record's size holds one.
+struct StoredValueCase {
+    DWORD type;
+    DWORD nBytes;
+};
+std::vector<StoredValueCase> HostileStoredValueCases();
+// The record repeated: enough bytes for the largest case.
+std::vector<BYTE> RepeatedRecord(const WINDOWPLACEMENT& wp);
+
 #endif
