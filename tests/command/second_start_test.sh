@@ -44,16 +44,16 @@ FAKE
 
 # make_suite "name|kind" ...: a ctest project of those tests in $WORK/suite.
 make_suite() {
-    local dir=$WORK/suite spec name kind i=0
+    local dir=$WORK/suite entry name kind i=0
     rm -rf "$dir"
     mkdir -p "$dir/runs"
     {
         echo 'cmake_minimum_required(VERSION 3.19)'
         echo 'project(FakeSuite NONE)'
         echo 'enable_testing()'
-        for spec in "$@"; do
-            name=${spec%|*}
-            kind=${spec##*|}
+        for entry in "$@"; do
+            name=${entry%|*}
+            kind=${entry##*|}
             i=$((i + 1))
             printf 'add_test(NAME [=[%s]=] COMMAND "%s" "%s/runs/%d" %s [=[%s]=])\n' \
                    "$name" "$WORK/fake.sh" "$dir" "$i" "$kind" "$name"
@@ -69,7 +69,7 @@ starts() { local f=$WORK/suite/runs/$1; if [ -f "$f" ]; then wc -l <"$f" | tr -d
 # The summary reads the log of the suite in $WORK/suite/build.
 arch_build_dir() { echo "$WORK/suite/build"; }
 
-# check CASE pass|fail "starts of each test" "second-start lines, ;-joined" spec...
+# check CASE pass|fail "starts of each test" "second-start lines, ;-joined" entry...
 # The summary must name every second start, after ctest's own summary.
 check() {
     CASE=$1
