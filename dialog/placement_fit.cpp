@@ -1,18 +1,22 @@
 #include "dialog/placement_fit.h"
 
+#include <algorithm>
+
 #include "dialog/min_track_size.h"
 #include "dialog/placement_record.h"
+#include "platform/dpi.h"
 
+// The grip is made at the window's DPI, so its room is measured there too.
 SIZE SmallestReachableWindow(HWND hWnd)
 {
-    RECT rc = { 0, 0, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL) };
-    AdjustWindowRectEx(&rc, static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongW(hWnd, GWL_EXSTYLE)));
+    const UINT dpi = AfxGetDpiForWindow(hWnd);
+    RECT rc = { 0, 0, AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi),
+                AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi) };
+    AfxAdjustWindowRectExForDpi(&rc, static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
+                                static_cast<DWORD>(GetWindowLongW(hWnd, GWL_EXSTYLE)), dpi);
     SIZE size = { rc.right - rc.left, rc.bottom - rc.top };
-    if (size.cx < GetSystemMetrics(SM_CXMINTRACK))
-        size.cx = GetSystemMetrics(SM_CXMINTRACK);
-    if (size.cy < GetSystemMetrics(SM_CYMINTRACK))
-        size.cy = GetSystemMetrics(SM_CYMINTRACK);
+    size.cx = std::max<LONG>(size.cx, AfxGetSystemMetricsForDpi(SM_CXMINTRACK, dpi));
+    size.cy = std::max<LONG>(size.cy, AfxGetSystemMetricsForDpi(SM_CYMINTRACK, dpi));
     return size;
 }
 
