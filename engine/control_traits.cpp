@@ -77,3 +77,29 @@ bool IsListLikeClass(const wchar_t* pszClassName)
 {
     return IsListedTail(pszClassName);
 }
+
+namespace {
+
+bool SameSize(const RECT& a, const RECT& b)
+{
+    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+// An up-down control sits on its buddy's edge, and its rounded corners
+// show what was painted under them there.
+bool IsOverlayClass(HWND hCtrl)
+{
+    wchar_t szClass[24];
+    const int n = GetClassNameW(hCtrl, szClass, 24);
+    return n > 0 && lstrcmpiW(szClass, L"msctls_updown32") == 0;
+}
+
+}  // namespace
+
+bool KeepsPixelsWhenMoved(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
+{
+    if (!SameSize(rcOld, rcNew))
+        return false;
+    const int nKind = CRateLayout::ClassifyControl(hCtrl);
+    return IsOpaqueKind(nKind) && nKind != CK_LISTLIKE && !IsOverlayClass(hCtrl);
+}
