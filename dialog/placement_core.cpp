@@ -24,24 +24,23 @@ WINDOWPLACEMENT PlacementAtDpi(const WINDOWPLACEMENT& stored, UINT savedDpi,
     return wp;
 }
 
-PlacementRestore RestorePlacement(HWND hWnd, PlacementStorage& storage,
-                                  const CLayoutRoute* pRoute)
+bool RestorePlacement(HWND hWnd, PlacementStorage& storage, CLayoutRoute* pRoute)
 {
-    PlacementRestore result = { false, false };
     BYTE record[PLACEMENT_RECORD_BYTES];
     WINDOWPLACEMENT wp;
     if (!IsWindow(hWnd) || !storage.ReadRecord(record)
         || !DecodePlacementRecord(record, sizeof record, &wp))
-        return result;
+        return false;
     SIZE sizeMin = { 0, 0 };
     if (pRoute) {
         wp = PlacementAtDpi(wp, storage.ReadDpi(), pRoute->Dpi());
         sizeMin = pRoute->GetMinTrackSize();
     }
     wp = PlacementToRestore(hWnd, wp, sizeMin);
-    result.bApplied = SetWindowPlacement(hWnd, &wp) != FALSE;
-    result.bSkipErase = result.bApplied && wp.showCmd == SW_SHOWMAXIMIZED;
-    return result;
+    // Armed first: the maximize erases the window within the call.
+    if (pRoute && wp.showCmd == SW_SHOWMAXIMIZED)
+        pRoute->SkipNextErase();
+    return SetWindowPlacement(hWnd, &wp) != FALSE;
 }
 
 // Only a placement the window system filled in is stored.

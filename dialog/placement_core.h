@@ -29,24 +29,17 @@ protected:
     ~PlacementStorage() {}
 };
 
-struct PlacementRestore {
-    bool bApplied;
-    // The dialog was restored maximized: the caller's route leaves the next
-    // background erase unpainted (CLayoutRoute::SkipNextErase).
-    bool bSkipErase;
-};
-
 // The record's normal size, saved at savedDpi, brought to the dialog's DPI
 // with its client part kept in dialog units; as stored for a DPI of 0 or
 // the present one.
 WINDOWPLACEMENT PlacementAtDpi(const WINDOWPLACEMENT& stored, UINT savedDpi,
                                const CDialogDpi& dpi);
 
-// Applies the stored placement to hWnd. pRoute is the dialog's route, for
-// its DPI and its minimum; without one the record is only fitted to the
-// screen.
-PlacementRestore RestorePlacement(HWND hWnd, PlacementStorage& storage,
-                                  const CLayoutRoute* pRoute);
+// Applies the stored placement to hWnd; true when one was. pRoute is the
+// dialog's route, for its DPI and its minimum, and it leaves the erase that
+// a restore to maximized brings unpainted (CLayoutRoute::SkipNextErase);
+// without a route the record is only fitted to the screen.
+bool RestorePlacement(HWND hWnd, PlacementStorage& storage, CLayoutRoute* pRoute);
 
 // Stores hWnd's placement and its DPI (0 without a route that has recorded
 // one). True when the record was written.

@@ -1,6 +1,5 @@
 #include "dialog/plain_dialog_placement.h"
 
-#include "dialog/layout_route.h"
 #include "dialog/placement_core.h"
 #include "dialog/plain_dialog_route.h"
 
@@ -88,11 +87,7 @@ BOOL RestoreDialogPlacement(HWND hDlg, LPCWSTR pszKey, LPCWSTR pszValue)
     if (!IsWindow(hDlg) || !IsNamed(pszKey, pszValue))
         return FALSE;
     RegistryPlacement storage(pszKey, pszValue);
-    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
-    const PlacementRestore restored = RestorePlacement(hDlg, storage, pRoute);
-    if (restored.bSkipErase && pRoute)
-        pRoute->SkipNextErase();
-    return restored.bApplied;
+    return RestorePlacement(hDlg, storage, PlainDialogRoute(hDlg));
 }
 
 BOOL SaveDialogPlacement(HWND hDlg, LPCWSTR pszKey, LPCWSTR pszValue)

@@ -137,8 +137,7 @@ void CRateLayoutDlg::RestorePlacement()
     if (!m_pszSection || !m_pszEntry || !pApp)
         return;
     ProfilePlacement storage(*pApp, m_pszSection, m_pszEntry);
-    if (::RestorePlacement(m_hWnd, storage, &m_route).bSkipErase)
-        m_route.SkipNextErase();
+    ::RestorePlacement(m_hWnd, storage, &m_route);
 }
 
 void CRateLayoutDlg::SavePlacement()
