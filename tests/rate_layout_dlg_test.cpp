@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string.h>
+#include <wchar.h>
 
 #include <string>
 #include <vector>
@@ -712,6 +713,54 @@ TEST(PlacementRecord, RestoredShowCommandIsAlwaysNormalOrMaximized)
         EXPECT_EQ(c.restored, RestoredShowCommand(c.showCmd, c.flags))
             << "showCmd " << c.showCmd << ", flags " << c.flags;
     }
+}
+
+// The DPI's name, in a buffer of the size given: the entry's name and "Dpi",
+// or nothing written at all when that does not fit with its end.
+TEST(PlacementRecord, DpiEntryIsTheEntryAndDpiWhereItFits)
+{
+    struct Case {
+        const char* pszEntry;
+        size_t nChars;
+        const char* pszExpected;    // null: refused
+    };
+    const Case cases[] = {
+        { "MainDialog", 64, "MainDialogDpi" },
+        { "MainDialog", 14, "MainDialogDpi" },      // exactly, with its end
+        { "MainDialog", 13, NULL },
+        { "", 4, "Dpi" },
+        { "", 3, NULL },
+        { "x", 0, NULL },
+        { NULL, 64, NULL },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.pszEntry ? c.pszEntry : "(null)") << " in "
+                                        << c.nChars);
+        char narrow[64];
+        wchar_t wide[64];
+        memset(narrow, '#', sizeof narrow);
+        wmemset(wide, L'#', 64);
+        std::wstring entry;
+        if (c.pszEntry)
+            entry.assign(c.pszEntry, c.pszEntry + strlen(c.pszEntry));
+        const bool bNarrow = PlacementDpiEntry(c.pszEntry, narrow, c.nChars);
+        const bool bWide = PlacementDpiEntry(c.pszEntry ? entry.c_str() : NULL, wide, c.nChars);
+        EXPECT_EQ(c.pszExpected != NULL, bNarrow);
+        EXPECT_EQ(c.pszExpected != NULL, bWide);
+        if (c.pszExpected) {
+            EXPECT_STREQ(c.pszExpected, narrow);
+            const std::string expected = c.pszExpected;
+            EXPECT_EQ(std::wstring(expected.begin(), expected.end()), std::wstring(wide));
+        } else {
+            EXPECT_EQ('#', narrow[0]) << "nothing is written";
+            EXPECT_EQ(L'#', wide[0]);
+        }
+        if (c.nChars < 64) {
+            EXPECT_EQ('#', narrow[c.nChars]) << "nothing past the size given";
+            EXPECT_EQ(L'#', wide[c.nChars]);
+        }
+    }
+    EXPECT_FALSE(PlacementDpiEntry("MainDialog", static_cast<char*>(NULL), 64));
 }
 
 TEST(PlacementRecord, FittedNormalRectKeepsWhatFitsAndBringsTheRestWithinReach)
