@@ -1,6 +1,7 @@
 // Stored placements that are no placement records, on a real resizable
 // dialog: values of every registry type and of every size around the
-// record's, and one of tens of megabytes that must not even be read.
+// record's, and one of tens of megabytes that must not even be read. The
+// DPI stored beside a record likewise, on the frame and on a plain dialog.
 #include <gtest/gtest.h>
 
 #include "dialog/placement_record.h"
@@ -277,6 +278,32 @@ TEST_P(HostileDpi, AnyIntegerGivesAReachableDialog)
         }
         EXPECT_EQ(ownDpi, StoredDpi(section));
     }
+}
+
+// A DPI of tens of megabytes, of never-written pages: not read either, and
+// the record beside it restores as stored.
+TEST_P(HostileDpi, AHugeValueIsNotRead)
+{
+    const DWORD kHuge = 48u << 20;
+    VolatileSection section("Hostile.HugeDpi");
+    ASSERT_TRUE(section.IsOpen());
+    const WINDOWPLACEMENT wp = PlacementRecord(SW_SHOWNORMAL, 0, kStoredRect);
+    ASSERT_EQ(ERROR_SUCCESS, section.Store(REG_BINARY, &wp, sizeof wp));
+    void* pHuge = VirtualAlloc(NULL, kHuge, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    ASSERT_TRUE(pHuge != NULL);
+    ASSERT_EQ(ERROR_SUCCESS, section.Store(REG_DWORD, pHuge, kHuge, kDpiEntry));
+    VirtualFree(pHuge, 0, MEM_RELEASE);
+
+    const SIZE_T nPeakBefore = PeakWorkingSetBytes(GetCurrentProcess());
+    ASSERT_NE(0u, nPeakBefore);
+    const ShownFrame shown = ShowOn(section);
+    const SIZE_T nPeakAfter = PeakWorkingSetBytes(GetCurrentProcess());
+
+    EXPECT_TRUE(shown.bVisible);
+    EXPECT_EQ(kStoredRect, shown.placement.rcNormalPosition);
+    EXPECT_NE(0u, StoredDpi(section)) << "closing stores a sound DPI in its place";
+    EXPECT_LT(nPeakAfter - nPeakBefore, kHuge / 4)
+        << "peak working set grew from " << nPeakBefore << " to " << nPeakAfter;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, HostileDpi, testing::Bool(),
