@@ -118,16 +118,9 @@ public:
     typename WideRuleEntry<Char>::Result ParseExpression(const Char* pszExpr, HWND hCtrl,
                                                          RateSet* pRates) const
         { return ParseWideExpression(pszExpr, hCtrl, pRates); }
-    BOOL ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const;
-    static void SplitTerm(const char* pszTerm, std::string& keyword, double& factor);
-    // The keyword in any string made from a pointer and a length (CString).
-    template <class String>
-    static void SplitTerm(const char* pszTerm, String& keyword, double& factor)
-    {
-        std::string text;
-        SplitTerm(pszTerm, text, factor);
-        keyword = String(text.c_str(), static_cast<int>(text.size()));
-    }
+    // One term on its own, with this engine's warning (engine/expression_terms.h).
+    friend BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl,
+                          RateSet* pRates);
     // Null (the default) shows the warning box "'%s' is not a predefined
     // keyword."; a handler gets the warning instead, and nothing is shown.
     void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
