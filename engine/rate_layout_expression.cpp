@@ -99,37 +99,53 @@ void CRateLayout::WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule,
     WarnUnknownKeyword(hCtrl, Utf8(pszRule ? pszRule : L"").c_str(), Utf8(keyword.c_str()).c_str());
 }
 
+namespace {
+
 // Terms are applied left to right, each as soon as it is read; the first
 // unrecognised one ends the parse, and what the terms before it wrote stays.
-BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const
+// read(reference, unknown) parses; warn(unknown) tells of its keyword.
+template <class String, class Read, class Warn>
+BOOL ReadAndWarn(const CRateLayout& layout, HWND hCtrl, Read read, Warn warn)
 {
     RECT rcReference;
-    const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
-    std::string unknown;
-    if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
+    const RECT* pReference = ScaleReference(layout, hCtrl, &rcReference);
+    String unknown;
+    if (read(pReference, &unknown))
         return TRUE;
-    WarnUnknownKeyword(hCtrl, pszExpr, unknown.c_str());
+    warn(unknown);
     return FALSE;
+}
+
+}  // namespace
+
+BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const
+{
+    return ReadAndWarn<std::string>(
+        *this, hCtrl,
+        [&](const RECT* pReference, std::string* pUnknown) {
+            return ParseRule(pszExpr, pReference, m_rcInitial, pRates, pUnknown);
+        },
+        [&](const std::string& unknown) { WarnUnknownKeyword(hCtrl, pszExpr, unknown.c_str()); });
 }
 
 BOOL CRateLayout::ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const
 {
-    RECT rcReference;
-    const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
-    std::wstring unknown;
-    if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
-        return TRUE;
-    WarnUnknownWideKeyword(hCtrl, pszExpr, unknown);
-    return FALSE;
+    return ReadAndWarn<std::wstring>(
+        *this, hCtrl,
+        [&](const RECT* pReference, std::wstring* pUnknown) {
+            return ParseRule(pszExpr, pReference, m_rcInitial, pRates, pUnknown);
+        },
+        [&](const std::wstring& unknown) { WarnUnknownWideKeyword(hCtrl, pszExpr, unknown); });
 }
 
 BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl, RateSet* pRates)
 {
-    RECT rcReference;
-    const RECT* pReference = ScaleReference(layout, hCtrl, &rcReference);
-    std::string unknown;
-    if (ParseTerm(pszTerm, pReference, layout.GetInitialClientRect(), pRates, &unknown))
-        return TRUE;
-    layout.WarnUnknownKeyword(hCtrl, pszTerm, unknown.c_str());
-    return FALSE;
+    return ReadAndWarn<std::string>(
+        layout, hCtrl,
+        [&](const RECT* pReference, std::string* pUnknown) {
+            return ParseTerm(pszTerm, pReference, layout.GetInitialClientRect(), pRates, pUnknown);
+        },
+        [&](const std::string& unknown) {
+            layout.WarnUnknownKeyword(hCtrl, pszTerm, unknown.c_str());
+        });
 }

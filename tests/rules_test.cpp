@@ -664,10 +664,13 @@ TEST_F(Rules, AWideRuleWarnsTheHandlerInUtf8)
     std::vector<RoutedWarning> routed;
     m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
     EXPECT_TRUE(m_w.Engine().SetControlRule(102, L"x + y\u00e9\u4e2d"));
+    EXPECT_TRUE(m_w.Engine().SetControlRule(103, L"Y+\xD800" L"s"));    // unpaired surrogate
     const std::vector<RoutedWarning> expected = {
         { 102, "x + y\xc3\xa9\xe4\xb8\xad", "Y\xc3\xa9\xe4\xb8\xad" },
+        { 103, "Y+\xef\xbf\xbds", "\xef\xbf\xbdS" },
     };
     EXPECT_EQ(expected, routed);
     EXPECT_EQ(0, m_boxes.Count());
     EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(102));
+    EXPECT_EQ((Rates{ { 0, 0, 1, 1 } }), m_w.RatesOf(103));
 }
