@@ -118,9 +118,6 @@ public:
     typename WideRuleEntry<Char>::Result ParseExpression(const Char* pszExpr, HWND hCtrl,
                                                          RateSet* pRates) const
         { return ParseWideExpression(pszExpr, hCtrl, pRates); }
-    // One term on its own, with this engine's warning (engine/expression_terms.h).
-    friend BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl,
-                          RateSet* pRates);
     // Null (the default) shows the warning box "'%s' is not a predefined
     // keyword."; a handler gets the warning instead, and nothing is shown.
     void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
@@ -186,6 +183,9 @@ private:
     void RepaintIfMirrored() const;
     const ChildList* ListChildrenForErase();
 
+    // One term on its own (engine/expression_terms.h) warns as a rule does.
+    friend BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl,
+                          RateSet* pRates);
     void WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const;
     void WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule, const std::wstring& keyword) const;
 

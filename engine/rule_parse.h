@@ -366,7 +366,7 @@ struct KeywordEntry {
     Meaning meaning;
 };
 
-constexpr KeywordEntry kKeywords[] = {
+inline constexpr KeywordEntry kKeywords[] = {
     { "X",   { TERM_MOVE,    AXIS_X } },  { "PX",  { TERM_MOVE,    AXIS_X } },
     { "Y",   { TERM_MOVE,    AXIS_Y } },  { "PY",  { TERM_MOVE,    AXIS_Y } },
     { "XY",  { TERM_MOVE,    AXIS_XY } }, { "P",   { TERM_MOVE,    AXIS_XY } },
