@@ -1,24 +1,26 @@
 #include "engine/control_traits.h"
 
+#include "engine/window_traits.h"
+
 #include <string.h>
 
-int PartCount(int nKind)
+int PartCount(ControlKind kind)
 {
-    switch (nKind) {
-    case CK_GROUPBOX:
+    switch (kind) {
+    case ControlKind::GroupBox:
         return 9;   // whole, bottom, left, right, top, caption, three edge strips
-    case CK_FRAME:
+    case ControlKind::Frame:
         return 5;   // whole, bottom, left, right, top
-    case CK_LISTLIKE:
+    case ControlKind::Listlike:
         return 0;
     default:
         return 2;   // whole, and itself as its one part
     }
 }
 
-bool IsOpaqueKind(int nKind)
+bool IsOpaqueKind(ControlKind kind)
 {
-    return nKind != CK_FRAME && nKind != CK_GROUPBOX;
+    return kind != ControlKind::Frame && kind != ControlKind::GroupBox;
 }
 
 namespace {
@@ -89,9 +91,7 @@ bool SameSize(const RECT& a, const RECT& b)
 // show what was painted under them there.
 bool IsOverlayClass(HWND hCtrl)
 {
-    wchar_t szClass[24];
-    const int n = GetClassNameW(hCtrl, szClass, 24);
-    return n > 0 && lstrcmpiW(szClass, L"msctls_updown32") == 0;
+    return WindowClassName(hCtrl).Is(L"msctls_updown32");
 }
 
 }  // namespace
@@ -100,6 +100,6 @@ bool KeepsPixelsWhenMoved(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
 {
     if (!SameSize(rcOld, rcNew))
         return false;
-    const int nKind = CRateLayout::ClassifyControl(hCtrl);
-    return IsOpaqueKind(nKind) && nKind != CK_LISTLIKE && !IsOverlayClass(hCtrl);
+    const ControlKind kind = ClassifyControl(hCtrl);
+    return IsOpaqueKind(kind) && kind != ControlKind::Listlike && !IsOverlayClass(hCtrl);
 }

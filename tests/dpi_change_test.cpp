@@ -18,7 +18,7 @@
 #include "dialog/dialog_template.h"
 #include "engine/dialog_units.h"
 #include "engine/rate_layout.h"
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
 #include "kit/dialog_report.h"
 #include "kit/dpi_dialogs.h"
 #include "kit/system_dpi.h"
@@ -90,8 +90,8 @@ TEST_P(SystemDpi, MetricsForDpiMatchAFreshProcess)
     const Reference ref = RunReference(dpi, kFindReplaceDialog, false, kTemplateSize);
     ASSERT_TRUE(ref.bRan) << ref.output;
     EXPECT_EQ(dpi, ref.dpi);
-    EXPECT_EQ(ref.vscroll.cx, AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi));
-    EXPECT_EQ(ref.vscroll.cy, AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi));
+    EXPECT_EQ(ref.vscroll.cx, SystemMetricForDpi(SM_CXVSCROLL, dpi));
+    EXPECT_EQ(ref.vscroll.cy, SystemMetricForDpi(SM_CYHSCROLL, dpi));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wine, SystemDpi, testing::Values(96u, 120u, 144u, 192u));
@@ -103,7 +103,7 @@ TEST(DpiReference, AgreesWithThisProcessAtItsDpi)
     for (bool bFrame : { true, false }) {
         OpenedDialog dialog(kPageSetupDialog, bFrame);
         ASSERT_TRUE(dialog.Handle());
-        const Reference ref = RunReference(AfxGetSystemDpi(), kPageSetupDialog, bFrame,
+        const Reference ref = RunReference(::SystemDpi(), kPageSetupDialog, bFrame,
                                            kTemplateSize);
         ASSERT_TRUE(ref.bRan) << ref.output;
         EXPECT_EQ(ref.dialog, DescribeDialog(dialog.Handle())) << (bFrame ? "frame" : "plain");
@@ -119,7 +119,7 @@ LRESULT SendDpiChange(HWND hDlg, WPARAM wParam, bool bWithRect = true)
 {
     RECT rc = {};
     GetWindowRect(hDlg, &rc);
-    const int from = static_cast<int>(AfxGetDpiForWindow(hDlg));
+    const int from = static_cast<int>(WindowDpi(hDlg));
     const int to = LOWORD(wParam) ? LOWORD(wParam) : from;
     RECT suggested = { rc.left, rc.top, rc.left + MulDiv(rc.right - rc.left, to, from),
                        rc.top + MulDiv(rc.bottom - rc.top, to, from) };
@@ -193,7 +193,7 @@ protected:
     {
         m_pDialog.reset(new OpenedDialog(*GetParam().pDialog, GetParam().bFrame));
         ASSERT_TRUE(m_pDialog->Handle());
-        ASSERT_EQ(96u, AfxGetSystemDpi()) << "the tests' prefix runs at 96 dpi";
+        ASSERT_EQ(96u, ::SystemDpi()) << "the tests' prefix runs at 96 dpi";
         SIZE client = ClientSize(Handle());
         client.cx += 37;
         client.cy += 23;
@@ -225,9 +225,9 @@ TEST_P(DpiChain, EveryStepLooksOpenedFreshAtItsDpi)
         // The answer holds the frame the window system gives that DPI, which
         // wine does not draw; its client part is the size the dialog takes.
         RECT rcFrame = { 0, 0, 0, 0 };
-        AfxAdjustWindowRectExForDpi(&rcFrame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)),
-                                    FALSE, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)),
-                                    dpi);
+        AdjustWindowRectForDpi(&rcFrame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)),
+                               FALSE, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)),
+                               dpi);
         const SIZE client = ClientSize(Handle());
         EXPECT_EQ(asked.cx - (rcFrame.right - rcFrame.left), client.cx) << "WM_GETDPISCALEDSIZE at " << dpi;
         EXPECT_EQ(asked.cy - (rcFrame.bottom - rcFrame.top), client.cy) << "WM_GETDPISCALEDSIZE at " << dpi;
@@ -357,36 +357,46 @@ DialogSize EnlargedAt96()
     return size;
 }
 
+// The frame keeps its placement in its profile section, a plain dialog in
+// the same registry key under the same value names.
+class DpiPlacement : public testing::TestWithParam<bool> {
+protected:
+    bool Frame() const { return GetParam(); }
+};
+
 // Saved at 96 dpi, restored by a program started at 144 dpi: the dialog is
 // the one opened fresh there at the same size in dialog units. The record
 // stays the 44-byte placement; the DPI is a value of its own beside it.
-TEST(DpiPlacement, SavedAt96RestoresAt144InDialogUnits)
+TEST_P(DpiPlacement, SavedAt96RestoresAt144InDialogUnits)
 {
     ForgetPlacement();
     const DialogSize size = EnlargedAt96();
-    const Reference saved = RunReference(96, kDpiMixDialog, true, size, kPlacementSection,
+    const Reference saved = RunReference(96, kDpiMixDialog, Frame(), size, kPlacementSection,
                                          kPlacementEntry);
     ASSERT_TRUE(saved.bRan) << saved.output;
     DWORD type = 0;
     EXPECT_EQ(44u, StoredValue(kPlacementEntry, &type));
     EXPECT_EQ(static_cast<DWORD>(REG_BINARY), type);
     EXPECT_EQ(4u, StoredValue("MixDpi", &type));
+    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), type);
 
-    const Reference restored = RunReference(144, kDpiMixDialog, true, kTemplateSize,
+    const Reference restored = RunReference(144, kDpiMixDialog, Frame(), kTemplateSize,
                                             kPlacementSection, kPlacementEntry);
-    const Reference fresh = RunReference(144, kDpiMixDialog, true, size);
+    const Reference fresh = RunReference(144, kDpiMixDialog, Frame(), size);
     ASSERT_TRUE(restored.bRan) << restored.output;
     ASSERT_TRUE(fresh.bRan) << fresh.output;
+    EXPECT_EQ(fresh.window.cx, restored.window.cx);
+    EXPECT_EQ(fresh.window.cy, restored.window.cy);
     EXPECT_EQ(fresh.dialog, restored.dialog);
     ForgetPlacement();
 }
 
 // A profile from before the DPI was kept has the record alone: it restores
 // to the window size stored, in pixels, as it always did.
-TEST(DpiPlacement, RecordWithoutDpiRestoresAsStored)
+TEST_P(DpiPlacement, RecordWithoutDpiRestoresAsStored)
 {
     ForgetPlacement();
-    const Reference saved = RunReference(96, kDpiMixDialog, true, EnlargedAt96(),
+    const Reference saved = RunReference(96, kDpiMixDialog, Frame(), EnlargedAt96(),
                                          kPlacementSection, kPlacementEntry);
     ASSERT_TRUE(saved.bRan) << saved.output;
     HKEY hKey;
@@ -395,13 +405,17 @@ TEST(DpiPlacement, RecordWithoutDpiRestoresAsStored)
     EXPECT_EQ(ERROR_SUCCESS, RegDeleteValueA(hKey, "MixDpi"));
     RegCloseKey(hKey);
 
-    const Reference restored = RunReference(144, kDpiMixDialog, true, kTemplateSize,
+    const Reference restored = RunReference(144, kDpiMixDialog, Frame(), kTemplateSize,
                                             kPlacementSection, kPlacementEntry);
     ASSERT_TRUE(restored.bRan) << restored.output;
     EXPECT_EQ(saved.window.cx, restored.window.cx);
     EXPECT_EQ(saved.window.cy, restored.window.cy);
     ForgetPlacement();
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, DpiPlacement, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Frame" : "Plain"; });
 
 // ---- The template reader, on this program's own resources ----------------
 
