@@ -1,5 +1,7 @@
 #include "dialog/layout_route.h"
 
+#include "dialog/dialog_texture.h"
+#include "engine/text_contrast.h"
 #include "platform/dpi.h"
 
 namespace {
@@ -17,6 +19,13 @@ bool IsTransparentBacked(HWND hCtrl)
         return false;
     return lstrcmpiW(szClass, L"Static") == 0 || lstrcmpiW(szClass, L"Button") == 0
         || lstrcmpiW(szClass, L"msctls_trackbar32") == 0;
+}
+
+// A child window (a tab page) is part of its parent's face: dragging it
+// would tear it loose inside the dialog.
+bool IsDraggedByClientArea(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) == 0;
 }
 
 }  // namespace
@@ -39,6 +48,9 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         return result;
     }
     case WM_ERASEBKGND:
+        // A page with the theme's tab texture paints it itself.
+        if (HasDialogTexture(hWnd))
+            break;
         // After a restore to maximized the frame leaves one erase unpainted
         // and reports it as not done; every later erase is the engine's.
         if (m_bSkipErase) {
@@ -71,11 +83,11 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCHITTEST: {
         // The uncovered client area drags the dialog like its caption.
         const LRESULT hit = next.Call(message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
+        return hit == HTCLIENT && IsDraggedByClientArea(hWnd) ? HTCAPTION : hit;
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        return AnswerControlColour(message, wParam, lParam, next);
+        return AnswerControlColour(hWnd, message, wParam, lParam, next);
     default:
         break;
     }
@@ -83,17 +95,23 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // The window's own answer stands, unless it is the one default processing
-// gives every control: the system's face brush.
-LRESULT CLayoutRoute::AnswerControlColour(UINT message, WPARAM wParam, LPARAM lParam, Next& next)
+// gives every control: the system's face brush. A page with the theme's
+// texture keeps the brushes of the texture.
+LRESULT CLayoutRoute::AnswerControlColour(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          Next& next)
 {
     const LRESULT answer = next.Call(message, wParam, lParam);
     if (reinterpret_cast<HBRUSH>(answer) != GetSysColorBrush(COLOR_BTNFACE)
-        || !IsTransparentBacked(reinterpret_cast<HWND>(lParam)))
+        || !IsTransparentBacked(reinterpret_cast<HWND>(lParam)) || HasDialogTexture(hWnd))
         return answer;
     HBRUSH hBrush = m_layout.GetBackgroundBrush();
     if (!hBrush)
         return answer;
-    // Text is drawn on the background colour, in the cells its glyphs fill.
-    SetBkColor(reinterpret_cast<HDC>(wParam), m_layout.GetBkColor());
+    // Text is drawn on the background colour, in the cells its glyphs fill,
+    // in the colour default processing chose where that stays readable.
+    HDC hDC = reinterpret_cast<HDC>(wParam);
+    const COLORREF crBack = m_layout.GetBkColor();
+    SetBkColor(hDC, crBack);
+    SetTextColor(hDC, ReadableTextColour(GetTextColor(hDC), crBack));
     return reinterpret_cast<LRESULT>(hBrush);
 }
