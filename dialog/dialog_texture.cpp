@@ -13,9 +13,13 @@ IsThemeDialogTextureEnabledFn TextureQuery()
 
 }  // namespace
 
-// Not cached: the library may be loaded after the first question.
+// Only a child window is a page: wine reports the texture on for a top-level
+// dialog that never asked for it. Not cached: the library may be loaded
+// after the first question.
 bool HasDialogTexture(HWND hDlg)
 {
-    IsThemeDialogTextureEnabledFn pfnQuery = hDlg ? TextureQuery() : NULL;
+    if (!hDlg || (static_cast<DWORD>(GetWindowLongA(hDlg, GWL_STYLE)) & WS_CHILD) == 0)
+        return false;
+    IsThemeDialogTextureEnabledFn pfnQuery = TextureQuery();
     return pfnQuery && pfnQuery(hDlg);
 }

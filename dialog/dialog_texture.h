@@ -6,8 +6,9 @@
 
 #include <windows.h>
 
-// IsThemeDialogTextureEnabled, where the theme library is loaded; a program
-// that has not loaded it cannot have enabled the texture either.
+// IsThemeDialogTextureEnabled for a child dialog, where the theme library is
+// loaded (a program that has not loaded it cannot have enabled the texture
+// either); false for a top-level one.
 bool HasDialogTexture(HWND hDlg);
 
 #endif

@@ -178,11 +178,13 @@ struct ChainCase {
     const RealDialog* pDialog;
     bool bFrame;
     bool bFitsAt192;    // on the tests' 1024 x 768 desktop
+    bool bWithoutTemplate;  // a plain dialog attached with AttachRateLayout(hDlg)
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os)
 {
-    *os << c.pDialog->pszName << (c.bFrame ? " frame" : " plain");
+    *os << c.pDialog->pszName << (c.bFrame ? " frame" : " plain")
+        << (c.bWithoutTemplate ? " without its template" : "");
 }
 
 class DpiChain : public testing::TestWithParam<ChainCase> {
@@ -191,7 +193,10 @@ protected:
     // size that no template gives, kept in dialog units from here on.
     void Open()
     {
-        m_pDialog.reset(new OpenedDialog(*GetParam().pDialog, GetParam().bFrame));
+        const DialogHost host = GetParam().bFrame ? HOST_FRAME
+                              : GetParam().bWithoutTemplate ? HOST_PLAIN_WITHOUT_TEMPLATE
+                                                            : HOST_PLAIN;
+        m_pDialog.reset(new OpenedDialog(*GetParam().pDialog, host));
         ASSERT_TRUE(m_pDialog->Handle());
         ASSERT_EQ(96u, AfxGetSystemDpi()) << "the tests' prefix runs at 96 dpi";
         SIZE client = ClientSize(Handle());
@@ -319,7 +324,9 @@ INSTANTIATE_TEST_SUITE_P(RealDialogs, DpiChain,
                                          ChainCase{ &kFindReplaceDialog, true, true },
                                          ChainCase{ &kFindReplaceDialog, false, true },
                                          ChainCase{ &kPageSetupDialog, true, false },
-                                         ChainCase{ &kPageSetupDialog, false, false }));
+                                         ChainCase{ &kPageSetupDialog, false, false },
+                                         ChainCase{ &kFindReplaceDialog, false, true, true },
+                                         ChainCase{ &kPageSetupDialog, false, false, true }));
 
 // ---- The stored placement across DPIs ----------------------------------------
 

@@ -132,6 +132,24 @@ TEST(ReadmeExamples, EverySnippetIsQuotedAsItIs)
     EXPECT_EQ(snippets.size(), quoted.size()) << "the README quotes a snippet that is not kept";
 }
 
+// The README says every example, and the demo, is per-monitor aware.
+TEST(ReadmeExamples, EveryManifestDeclaresPerMonitorAwareness)
+{
+    std::vector<std::string> manifests = { "demo/tensilo.manifest" };
+    for (const std::string& dir : Entries("examples", true))
+        for (const std::string& file : Entries(dir, false))
+            if (file.size() > 9 && file.compare(file.size() - 9, 9, ".manifest") == 0)
+                manifests.push_back(file);
+    ASSERT_GE(manifests.size(), 4u);
+    for (const std::string& file : manifests) {
+        bool bRead = false;
+        const std::string text = ReadText(file, &bRead);
+        ASSERT_TRUE(bRead) << file;
+        EXPECT_NE(std::string::npos, text.find(">PerMonitorV2, PerMonitor</dpiAwareness>")) << file;
+        EXPECT_NE(std::string::npos, text.find(">true/pm</dpiAware>")) << file;
+    }
+}
+
 // A quoted program is one the suite builds and runs: every folder is added
 // by examples/CMakeLists.txt, and nothing else is.
 TEST(ReadmeExamples, EveryExampleFolderIsBuilt)

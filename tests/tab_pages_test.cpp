@@ -186,4 +186,31 @@ TEST(TabPageTexture, IsKeptUnderTheEnginesColour)
     }
 }
 
+INT_PTR CALLBACK ColouredDialogProc(HWND hDlg, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    if (CRateLayout* pLayout = AttachRateLayout(hDlg))
+        pLayout->SetBkColor(kDarkRed);
+    return TRUE;
+}
+
+// With the theme library loaded, a top-level dialog that never asked for the
+// texture shows the engine's colour (wine reports the texture on for it).
+TEST(TabPageTexture, ATopLevelDialogShowsTheEnginesColour)
+{
+    ASSERT_TRUE(GetModuleHandleA("uxtheme.dll"));
+    HWND hDlg = CreateDialogParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_TAB_HOST), NULL,
+                                   ColouredDialogProc, 0);
+    ASSERT_TRUE(hDlg);
+    SetWindowPos(hDlg, HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE);
+    Show(hDlg);
+    RECT rc = {};
+    GetClientRect(hDlg, &rc);
+    PixelImage image(rc.right, rc.bottom);
+    ASSERT_TRUE(image.CaptureFrom(hDlg));
+    EXPECT_EQ(kDarkRed, image.PixelAt(4, rc.bottom - 4));
+    DestroyWindow(hDlg);
+}
+
 }  // namespace

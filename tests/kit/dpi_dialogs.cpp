@@ -61,6 +61,17 @@ INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
     return TRUE;
 }
 
+INT_PTR CALLBACK WithoutTemplateProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    FillRealDialog(hDlg);
+    FillLists(hDlg);
+    if (CRateLayout* pLayout = AttachRateLayout(hDlg))
+        ApplyRuleTable(*pLayout, *reinterpret_cast<const RealDialog*>(lParam));
+    return TRUE;
+}
+
 }  // namespace
 
 const RealDialog kDpiMixDialog = {
@@ -80,9 +91,21 @@ OpenedDialog::OpenedDialog(const RealDialog& dialog, bool bFrame, const char* ps
                            const char* pszEntry)
     : m_hDlg(NULL), m_pLayout(NULL), m_pFrame(NULL)
 {
+    Open(dialog, bFrame ? HOST_FRAME : HOST_PLAIN, pszSection, pszEntry);
+}
+
+OpenedDialog::OpenedDialog(const RealDialog& dialog, DialogHost host)
+    : m_hDlg(NULL), m_pLayout(NULL), m_pFrame(NULL)
+{
+    Open(dialog, host, NULL, NULL);
+}
+
+void OpenedDialog::Open(const RealDialog& dialog, DialogHost host, const char* pszSection,
+                        const char* pszEntry)
+{
     INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_WIN95_CLASSES | ICC_DATE_CLASSES };
     InitCommonControlsEx(&classes);
-    if (bFrame) {
+    if (host == HOST_FRAME) {
         RuleTableDialog* pFrame = new RuleTableDialog(dialog, pszSection, pszEntry);
         m_pFrame = pFrame;
         if (pFrame->Create(dialog.nTemplate)) {
@@ -91,7 +114,8 @@ OpenedDialog::OpenedDialog(const RealDialog& dialog, bool bFrame, const char* ps
         }
     } else {
         m_hDlg = CreateDialogParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(dialog.nTemplate),
-                                    NULL, PlainProc, reinterpret_cast<LPARAM>(&dialog));
+                                    NULL, host == HOST_PLAIN ? PlainProc : WithoutTemplateProc,
+                                    reinterpret_cast<LPARAM>(&dialog));
         m_pLayout = m_hDlg ? AttachRateLayout(m_hDlg) : NULL;
     }
     if (m_hDlg) {
