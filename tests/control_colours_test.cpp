@@ -15,6 +15,7 @@
 
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
+#include "engine/rate_layout_internals.h"
 #include "engine/text_contrast.h"
 #include "kit/engine_fixture.h"
 #include "kit/real_dialogs.h"
@@ -217,7 +218,7 @@ protected:
         RECT rc = {};
         CRateLayout::GetChildRect(m_hDlg, hGroup, &rc);
         PartRects parts;
-        CRateLayout::GetPartRects(hGroup, &rc, parts, CK_GROUPBOX);
+        GetPartRects(hGroup, &rc, parts, ControlKind::GroupBox);
         return parts[5];
     }
 
@@ -263,7 +264,7 @@ TEST_P(ControlColoursTest, GroupBoxCaptionsShowTheDialogColour)
         RECT rc;
         ASSERT_TRUE(CRateLayout::GetChildRect(m_hDlg, hGroup, &rc));
         PartRects parts;
-        CRateLayout::GetPartRects(hGroup, &rc, parts, CK_GROUPBOX);
+        GetPartRects(hGroup, &rc, parts, ControlKind::GroupBox);
         const Shares shares = { m_pImage, parts[5] };
         EXPECT_GT(shares.of(Back()), 0.4) << "group box " << nID;
         EXPECT_LT(shares.of(crFace), 0.05) << "group box " << nID;
