@@ -1,9 +1,9 @@
 // Rule operations: a rule for one control, for every control, for a range
 // of controls in z-order, or spread evenly over such a range.
 //
-// Controls are named by id, or one by its handle. Children whose id is 0 (the size grip among
-// them) never take a rule by id: handing 0 on would mean "every control"
-// again, without end. An id, or either end of a range, that names no child
+// Controls are named by id, or one by its handle. Children whose id is 0
+// (the size grip among them) never take a rule by id: handing 0 on would
+// mean "every control" again, without end. An id, or either end of a range, that names no child
 // is a request for nothing.
 #include "engine/rate_layout.h"
 
