@@ -32,11 +32,18 @@ INT_PTR CALLBACK HostProc(HWND hDlg, UINT message, WPARAM, LPARAM)
     return TRUE;
 }
 
+// The tab's texture on (lParam 1) or off. Wine reports it on for a page
+// made from a template that never asked, so the flat page turns it off.
+void SetTexture(HWND hPage, LPARAM bTextured)
+{
+    EnableThemeDialogTexture(hPage, bTextured ? ETDT_ENABLETAB : ETDT_DISABLE);
+}
+
 // The page without Tensilo, with or without the tab's texture (lParam).
 INT_PTR CALLBACK BarePageProc(HWND hPage, UINT message, WPARAM, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG && lParam)
-        EnableThemeDialogTexture(hPage, ETDT_ENABLETAB);
+    if (message == WM_INITDIALOG)
+        SetTexture(hPage, lParam);
     return message == WM_INITDIALOG;
 }
 
@@ -45,8 +52,7 @@ INT_PTR CALLBACK ColouredPageProc(HWND hPage, UINT message, WPARAM, LPARAM lPara
 {
     if (message != WM_INITDIALOG)
         return FALSE;
-    if (lParam)
-        EnableThemeDialogTexture(hPage, ETDT_ENABLETAB);
+    SetTexture(hPage, lParam);
     if (CRateLayout* pLayout = AttachRateLayout(hPage))
         pLayout->SetBkColor(kDarkRed);
     return TRUE;
