@@ -131,6 +131,7 @@ void CRateLayout::GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, int 
         pParts[1] = *pRect;
         break;
     }
+    ClipPartsToWhole(pParts, PartCount(nKind));
 }
 
 void CRateLayout::GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
