@@ -47,62 +47,95 @@ RECT ReachableClientArea(HWND hWnd, HDC hDC)
 // A themed control erases its parent's background under itself, into its own
 // paint context. If all that such an erase can reach lies inside that one
 // control, visible and opaque, the fill leaves every pixel of it out: there
-// is nothing to paint and no need to walk the other children.
-bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcFill)
+// is nothing to paint and no need to look at the other children. A snapshot
+// at hand knows the control's kind.
+bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcFill, ChildSnapshot* pChildren)
 {
     HWND hCtrl = WindowFromDC(hDC);
-    if (!hCtrl || hCtrl == hWnd || GetAncestor(hCtrl, GA_PARENT) != hWnd)
+    if (!hCtrl || hCtrl == hWnd)
+        return false;
+    const int nChild = pChildren ? pChildren->Find(hCtrl) : -1;
+    if (nChild < 0 && GetAncestor(hCtrl, GA_PARENT) != hWnd)
         return false;
     RECT rc;
-    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc))
+    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc) || !Contains(rc, rcFill))
         return false;
-    return Contains(rc, rcFill) && IsOpaqueKind(CRateLayout::ClassifyControl(hCtrl));
+    return IsOpaqueKind(nChild >= 0 ? pChildren->KindAt(nChild) : CRateLayout::ClassifyControl(hCtrl));
 }
 
 // Leaves hChild out of the area to fill if it is visible and opaque and the
-// erase can reach it.
-void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+// erase can reach it. Visibility and place are read now: the application may
+// show, hide or move a control between erases.
+template <class KindOf>
+void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl,
+                      KindOf kindOf)
 {
     RECT rc, rcCommon;
     if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
         return;     // hidden, or no defined place: left to the fill
-    if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(CRateLayout::ClassifyControl(hChild)))
+    if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(kindOf()))
         return;
     SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
     CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
 }
 
+// Only the children whose recorded place meets the fill are looked at.
+void LeaveOutReached(HWND hParent, ChildSnapshot& children, const RECT& rcFill, HRGN hRgnBack,
+                     HRGN hRgnCtrl)
+{
+    const int* pFound;
+    const int nFound = children.Reaching(rcFill, &pFound);
+    for (int k = 0; k < nFound; ++k) {
+        const int i = pFound[k];
+        LeaveOutIfOpaque(hParent, children.At(i), rcFill, hRgnBack, hRgnCtrl,
+                         [&children, i]() { return children.KindAt(i); });
+    }
+}
+
+// Without a snapshot (the children fit no storage) every child is walked.
+void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+{
+    for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
+         hChild = GetWindow(hChild, GW_HWNDNEXT))
+        LeaveOutIfOpaque(hParent, hChild, rcFill, hRgnBack, hRgnCtrl,
+                         [hChild]() { return CRateLayout::ClassifyControl(hChild); });
+}
+
 }  // namespace
 
-// The grip is shown or hidden first, so that its state now decides whether
-// its corner is left out of the fill. The regions are the engine's own; only
-// the brush is made per erase. Children outside the reachable area cannot
-// change what the fill paints, so they are not classified.
+// The grip is shown or hidden before the fill is worked out, so that its
+// state now decides whether its corner is left out; an opaque control's own
+// erase fills nothing and leaves the grip to the next erase that does. The
+// regions are the engine's own; only the brush is made per erase. Children
+// outside the reachable area cannot change what the fill paints, so they are
+// not read.
 BOOL CRateLayout::EraseBackground(HDC hDC)
 {
     if (!m_hWnd || !m_hRgnBack || !m_hRgnCtrl)
         return TRUE;    // not attached: there is no background of ours to paint
+
+    const RECT rcFill = ReachableClientArea(m_hWnd, hDC);
+    ChildSnapshot* pChildren = ReadySnapshot();
+    if (!IsRectEmpty(&rcFill) && IsOpaqueControlsOwnErase(m_hWnd, hDC, rcFill, pChildren))
+        return TRUE;
 
     if (m_hGrip) {
         if (!IsFixedGripMode(m_nGripMode))
             m_nGripMode = SW_SHOWDEFAULT;
         ShowWindow(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
     }
-
-    const RECT rcFill = ReachableClientArea(m_hWnd, hDC);
-    if (IsRectEmpty(&rcFill) || IsOpaqueControlsOwnErase(m_hWnd, hDC, rcFill))
+    if (IsRectEmpty(&rcFill))
         return TRUE;
     SetRectRgn(m_hRgnBack, rcFill.left, rcFill.top, rcFill.right, rcFill.bottom);
 
-    const ChildList* pChildren = m_pPass ? m_pPass->Children() : ListChildrenForErase();
-    if (pChildren) {
-        for (int i = 0; i < pChildren->Count(); ++i)
-            LeaveOutIfOpaque(m_hWnd, pChildren->At(i), rcFill, m_hRgnBack, m_hRgnCtrl);
-    } else {
-        for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
-             hChild = GetWindow(hChild, GW_HWNDNEXT))
-            LeaveOutIfOpaque(m_hWnd, hChild, rcFill, m_hRgnBack, m_hRgnCtrl);
-    }
+    // Outside a pass, and with no snapshot kept, the children are listed
+    // for this erase alone; a pass never grows the storage.
+    if (!pChildren && !m_pPass && m_children.Take(m_hWnd, true))
+        pChildren = &m_children;
+    if (pChildren)
+        LeaveOutReached(m_hWnd, *pChildren, rcFill, m_hRgnBack, m_hRgnCtrl);
+    else
+        LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl);
 
     HBRUSH hBrush = CreateSolidBrush(m_crBack);
     FillRgn(hDC, m_hRgnBack, hBrush);
@@ -110,24 +143,46 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
     return TRUE;
 }
 
-// The children listed afresh, or null when they do not fit any storage.
-const ChildList* CRateLayout::ListChildrenForErase()
+// The pass's snapshot, or the one the last pass kept while nothing has made
+// or destroyed a child at either end of the z-order since; else null.
+ChildSnapshot* CRateLayout::ReadySnapshot()
 {
-    return m_children.List(m_hWnd, true) ? &m_children : NULL;
+    if (m_pPass)
+        return m_pPass->Children();
+    const DWORD dwNow = GetTickCount();
+    if (!m_children.IsKept(dwNow))
+        return NULL;
+    if (!m_children.EndsMatch(m_hWnd)) {
+        m_children.LetGo();
+        return NULL;
+    }
+    m_children.Touch(dwNow);
+    return &m_children;
 }
 
 // Hidden frames are included: one may be shown later over a stale area.
-void CRateLayout::RefreshFrames() const
+// The snapshot a pass kept gives the frames; each is invalidated where it is
+// now. The refresh ends the resize, and with it the kept snapshot.
+void CRateLayout::RefreshFrames()
 {
     // A mirrored parent was repainted whole by the pass.
     if (!m_hWnd || (static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL))
         return;
     InvalidationBatch frames(m_hWnd, m_hRgnBatch, m_hRgnCtrl);
-    for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
-         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
-        RECT rc;
-        if (!IsOpaqueKind(ClassifyControl(hChild)) && GetChildRect(m_hWnd, hChild, &rc))
-            frames.Add(rc);
+    ChildSnapshot* pChildren = ReadySnapshot();
+    RECT rc;
+    if (pChildren) {
+        for (int i = 0; i < pChildren->Count(); ++i) {
+            if (!IsOpaqueKind(pChildren->KindAt(i)) && GetChildRect(m_hWnd, pChildren->At(i), &rc))
+                frames.Add(rc);
+        }
+        pChildren->LetGo();
+    } else {
+        for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
+             hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+            if (!IsOpaqueKind(ClassifyControl(hChild)) && GetChildRect(m_hWnd, hChild, &rc))
+                frames.Add(rc);
+        }
     }
     frames.Flush();
 }
