@@ -41,8 +41,29 @@ RECT Union(const RECT& a, const RECT& b)
 
 }  // namespace
 
+ChildRectReader::ChildRectReader(HWND hParent)
+    : m_hParent(hParent), m_bMapEach(true)
+{
+    m_ptOrigin.x = 0;
+    m_ptOrigin.y = 0;
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(hParent, GWL_EXSTYLE));
+    if (!(exStyle & WS_EX_LAYOUTRTL) && ClientToScreen(hParent, &m_ptOrigin))
+        m_bMapEach = false;
+}
+
+bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
+{
+    if (m_bMapEach)
+        return CRateLayout::GetChildRect(m_hParent, hChild, pRect) != FALSE;
+    if (!GetWindowRect(hChild, pRect))
+        return false;
+    OffsetRect(pRect, -m_ptOrigin.x, -m_ptOrigin.y);
+    return true;
+}
+
 ChildSnapshot::ChildSnapshot()
-    : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pByHandle(NULL), m_pFound(NULL),
+    : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pbMoving(NULL), m_pByHandle(NULL),
+      m_pFound(NULL),
       m_nCapacity(0), m_nCount(0), m_bTaken(false), m_bIndexStale(true), m_bKept(false),
       m_dwUsed(0)
 {
@@ -53,6 +74,7 @@ ChildSnapshot::~ChildSnapshot()
     delete[] m_phChildren;
     delete[] m_pRects;
     delete[] m_pKinds;
+    delete[] m_pbMoving;
     delete[] m_pByHandle;
     delete[] m_pFound;
 }
@@ -68,15 +90,17 @@ void ChildSnapshot::Clear()
 bool ChildSnapshot::Take(HWND hParent, bool bMayGrow)
 {
     Clear();
+    const ChildRectReader reader(hParent);
     int n = 0;
     for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         if (n == m_nCapacity && (!bMayGrow || !Grow()))
             return false;
         m_phChildren[n] = hChild;
-        if (!CRateLayout::GetChildRect(hParent, hChild, &m_pRects[n]))
+        if (!reader.Read(hChild, &m_pRects[n]))
             SetRectEmpty(&m_pRects[n]);     // no defined place: never reached
         m_pKinds[n] = kUnclassified;
+        m_pbMoving[n] = false;
         ++n;
     }
     m_nCount = n;
@@ -92,13 +116,16 @@ bool ChildSnapshot::Grow()
     HWND* phChildren = NULL;
     RECT* pRects = NULL;
     int* pKinds = NULL;
+    bool* pbMoving = NULL;
     int* pByHandle = NULL;
     int* pFound = NULL;
     if (!m_grid.Reserve(nCapacity) || !Renew(phChildren, nCapacity) || !Renew(pRects, nCapacity)
-        || !Renew(pKinds, nCapacity) || !Renew(pByHandle, nCapacity) || !Renew(pFound, nCapacity)) {
+        || !Renew(pKinds, nCapacity) || !Renew(pbMoving, nCapacity)
+        || !Renew(pByHandle, nCapacity) || !Renew(pFound, nCapacity)) {
         delete[] phChildren;
         delete[] pRects;
         delete[] pKinds;
+        delete[] pbMoving;
         delete[] pByHandle;
         delete[] pFound;
         return false;
@@ -107,15 +134,18 @@ bool ChildSnapshot::Grow()
         phChildren[i] = m_phChildren[i];
         pRects[i] = m_pRects[i];
         pKinds[i] = m_pKinds[i];
+        pbMoving[i] = m_pbMoving[i];
     }
     delete[] m_phChildren;
     delete[] m_pRects;
     delete[] m_pKinds;
+    delete[] m_pbMoving;
     delete[] m_pByHandle;
     delete[] m_pFound;
     m_phChildren = phChildren;
     m_pRects = pRects;
     m_pKinds = pKinds;
+    m_pbMoving = pbMoving;
     m_pByHandle = pByHandle;
     m_pFound = pFound;
     m_nCapacity = nCapacity;
@@ -167,6 +197,7 @@ void ChildSnapshot::NoteMoving(HWND hChild, const RECT& rc)
     if (i < 0)
         return;
     m_pRects[i] = Union(m_pRects[i], rc);
+    m_pbMoving[i] = true;
     m_bIndexStale = true;
 }
 
@@ -176,6 +207,7 @@ void ChildSnapshot::NotePlaced(HWND hChild, const RECT& rc)
     if (i < 0)
         return;
     m_pRects[i] = rc;
+    m_pbMoving[i] = false;
     m_bIndexStale = true;
 }
 

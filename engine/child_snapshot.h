@@ -10,6 +10,21 @@
 
 #include "engine/rect_grid.h"
 
+// Reads children's rectangles in the parent's client coordinates with one
+// window call each: the parent's client origin is read once. A mirrored
+// parent's client x runs from its right edge, so there each child is mapped
+// whole, as CRateLayout::GetChildRect does.
+class ChildRectReader {
+public:
+    explicit ChildRectReader(HWND hParent);
+    bool Read(HWND hChild, RECT* pRect) const;
+
+private:
+    HWND m_hParent;
+    bool m_bMapEach;
+    POINT m_ptOrigin;
+};
+
 class ChildSnapshot {
 public:
     ChildSnapshot();
@@ -29,6 +44,8 @@ public:
 
     int Count() const { return m_nCount; }
     HWND At(int i) const { return m_phChildren[i]; }
+    // Where the index finds the child: its place as last read or told.
+    const RECT& RectAt(int i) const { return m_pRects[i]; }
     // The child's index, or -1.
     int Find(HWND hChild) const;
     // Classified when first asked, since most children are never reached.
@@ -39,6 +56,9 @@ public:
     // moves the child.
     void NoteMoving(HWND hChild, const RECT& rc);
     void NotePlaced(HWND hChild, const RECT& rc);
+    // Whether RectAt(i) is a child's place or, while it moves, the span of
+    // its old and new places.
+    bool IsMovingAt(int i) const { return m_pbMoving[i]; }
 
     // The children whose recorded rectangle shares area with rc, in z-order:
     // indices valid until the next call.
@@ -61,6 +81,7 @@ private:
     HWND* m_phChildren;
     RECT* m_pRects;         // where the index finds each child
     int* m_pKinds;          // -1 until classified
+    bool* m_pbMoving;
     int* m_pByHandle;       // indices in the order of their handles
     int* m_pFound;
     int m_nCapacity;

@@ -20,17 +20,16 @@ bool Contains(const RECT& rcOuter, const RECT& rcInner)
         && rcInner.right <= rcOuter.right && rcInner.bottom <= rcOuter.bottom;
 }
 
-// The part of the client area that an erase on this context can reach, in
-// the parent's client coordinates. Themed controls erase their parent's
-// background under themselves, once per control and paint, so an erase often
-// reaches only a small piece of the client area.
-RECT ReachableClientArea(HWND hWnd, HDC hDC)
+// The part of the client area that an erase can reach, in the parent's
+// client coordinates, from the context's clip box (nClip, rcClip). Themed
+// controls erase their parent's background under themselves, once per
+// control and paint, so an erase often reaches only a small piece of it.
+RECT ReachableClientArea(HWND hWnd, int nClip, const RECT& rcClip)
 {
     RECT rcClient;
     if (!GetClientRect(hWnd, &rcClient))
         SetRectEmpty(&rcClient);
-    RECT rcClip;
-    switch (GetClipBox(hDC, &rcClip)) {
+    switch (nClip) {
     case NULLREGION:
         SetRectEmpty(&rcClient);
         break;
@@ -49,46 +48,49 @@ RECT ReachableClientArea(HWND hWnd, HDC hDC)
 // control, visible and opaque, the fill leaves every pixel of it out: there
 // is nothing to paint and no need to look at the other children. A snapshot
 // at hand knows the control's kind.
-bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcFill, ChildSnapshot* pChildren)
+bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnapshot* pKinds)
 {
     HWND hCtrl = WindowFromDC(hDC);
     if (!hCtrl || hCtrl == hWnd)
         return false;
-    const int nChild = pChildren ? pChildren->Find(hCtrl) : -1;
+    const int nChild = pKinds ? pKinds->Find(hCtrl) : -1;
     if (nChild < 0 && GetAncestor(hCtrl, GA_PARENT) != hWnd)
         return false;
     RECT rc;
-    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc) || !Contains(rc, rcFill))
+    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc) || !Contains(rc, rcClip))
         return false;
-    return IsOpaqueKind(nChild >= 0 ? pChildren->KindAt(nChild) : CRateLayout::ClassifyControl(hCtrl));
+    return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : CRateLayout::ClassifyControl(hCtrl));
 }
 
-// Leaves hChild out of the area to fill if it is visible and opaque and the
-// erase can reach it. Visibility and place are read now: the application may
-// show, hide or move a control between erases.
-template <class KindOf>
-void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl,
-                      KindOf kindOf)
+void LeaveOut(const RECT& rc, HRGN hRgnBack, HRGN hRgnCtrl)
 {
-    RECT rc, rcCommon;
-    if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
-        return;     // hidden, or no defined place: left to the fill
-    if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(kindOf()))
-        return;
     SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
     CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
 }
 
-// Only the children whose recorded place meets the fill are looked at.
-void LeaveOutReached(HWND hParent, ChildSnapshot& children, const RECT& rcFill, HRGN hRgnBack,
-                     HRGN hRgnCtrl)
+// Only the children whose recorded place meets the fill are looked at. The
+// fill's box is that of the whole update region, which during a pass holds
+// what every move so far has uncovered; the context's own clip tells, in
+// memory, which of them it really reaches. Visibility is read now: the
+// application may show or hide a control at any time. So is the place, but
+// for the children of a pass that are not moving: the pass told where each
+// went.
+void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, bool bPlacesKnown,
+                     const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
 {
+    const ChildRectReader reader(hParent);
     const int* pFound;
     const int nFound = children.Reaching(rcFill, &pFound);
     for (int k = 0; k < nFound; ++k) {
         const int i = pFound[k];
-        LeaveOutIfOpaque(hParent, children.At(i), rcFill, hRgnBack, hRgnCtrl,
-                         [&children, i]() { return children.KindAt(i); });
+        HWND hChild = children.At(i);
+        RECT rc = children.RectAt(i), rcCommon;
+        if (!RectVisible(hDC, &rc) || !IsWindowVisible(hChild))
+            continue;
+        if ((!bPlacesKnown || children.IsMovingAt(i)) && !reader.Read(hChild, &rc))
+            continue;   // no defined place: left to the fill
+        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(children.KindAt(i)))
+            LeaveOut(rc, hRgnBack, hRgnCtrl);
     }
 }
 
@@ -96,27 +98,34 @@ void LeaveOutReached(HWND hParent, ChildSnapshot& children, const RECT& rcFill, 
 void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
 {
     for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
-         hChild = GetWindow(hChild, GW_HWNDNEXT))
-        LeaveOutIfOpaque(hParent, hChild, rcFill, hRgnBack, hRgnCtrl,
-                         [hChild]() { return CRateLayout::ClassifyControl(hChild); });
+         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        RECT rc, rcCommon;
+        if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
+            continue;
+        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(CRateLayout::ClassifyControl(hChild)))
+            LeaveOut(rc, hRgnBack, hRgnCtrl);
+    }
 }
 
 }  // namespace
 
-// The grip is shown or hidden before the fill is worked out, so that its
-// state now decides whether its corner is left out; an opaque control's own
-// erase fills nothing and leaves the grip to the next erase that does. The
-// regions are the engine's own; only the brush is made per erase. Children
-// outside the reachable area cannot change what the fill paints, so they are
-// not read.
+// An opaque control's own erase fills nothing and leaves the grip to the
+// next erase that does. Otherwise the grip is shown or hidden before the fill
+// is worked out, so that its state now decides whether its corner is left
+// out. The regions are the engine's own; only the brush is made per erase.
+// Children outside the reachable area cannot change what the fill paints,
+// so they are not read.
 BOOL CRateLayout::EraseBackground(HDC hDC)
 {
     if (!m_hWnd || !m_hRgnBack || !m_hRgnCtrl)
         return TRUE;    // not attached: there is no background of ours to paint
 
-    const RECT rcFill = ReachableClientArea(m_hWnd, hDC);
-    ChildSnapshot* pChildren = ReadySnapshot();
-    if (!IsRectEmpty(&rcFill) && IsOpaqueControlsOwnErase(m_hWnd, hDC, rcFill, pChildren))
+    RECT rcClip;
+    const int nClip = GetClipBox(hDC, &rcClip);
+    ChildSnapshot* pKinds = m_pPass ? m_pPass->Children()
+                          : m_children.IsKept(GetTickCount()) ? &m_children : NULL;
+    if ((nClip == SIMPLEREGION || nClip == COMPLEXREGION)
+        && IsOpaqueControlsOwnErase(m_hWnd, hDC, rcClip, pKinds))
         return TRUE;
 
     if (m_hGrip) {
@@ -124,16 +133,18 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
             m_nGripMode = SW_SHOWDEFAULT;
         ShowWindow(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
     }
+    const RECT rcFill = ReachableClientArea(m_hWnd, nClip, rcClip);
     if (IsRectEmpty(&rcFill))
         return TRUE;
     SetRectRgn(m_hRgnBack, rcFill.left, rcFill.top, rcFill.right, rcFill.bottom);
 
     // Outside a pass, and with no snapshot kept, the children are listed
     // for this erase alone; a pass never grows the storage.
+    ChildSnapshot* pChildren = ReadySnapshot();
     if (!pChildren && !m_pPass && m_children.Take(m_hWnd, true))
         pChildren = &m_children;
     if (pChildren)
-        LeaveOutReached(m_hWnd, *pChildren, rcFill, m_hRgnBack, m_hRgnCtrl);
+        LeaveOutReached(m_hWnd, hDC, *pChildren, m_pPass != NULL, rcFill, m_hRgnBack, m_hRgnCtrl);
     else
         LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl);
 
