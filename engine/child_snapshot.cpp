@@ -184,11 +184,11 @@ bool ChildSnapshot::EndsMatch(HWND hParent) const
         && GetWindow(hFirst, GW_HWNDLAST) == m_phChildren[m_nCount - 1];
 }
 
-int ChildSnapshot::KindAt(int i)
+ControlKind ChildSnapshot::KindAt(int i)
 {
     if (m_pKinds[i] == kUnclassified)
-        m_pKinds[i] = CRateLayout::ClassifyControl(m_phChildren[i]);
-    return m_pKinds[i];
+        m_pKinds[i] = static_cast<int>(ClassifyControl(m_phChildren[i]));
+    return static_cast<ControlKind>(m_pKinds[i]);
 }
 
 void ChildSnapshot::NoteMoving(HWND hChild, const RECT& rc)

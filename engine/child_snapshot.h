@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "engine/control_traits.h"
 #include "engine/rect_grid.h"
 
 // Reads children's rectangles in the parent's client coordinates with one
@@ -49,7 +50,7 @@ public:
     // The child's index, or -1.
     int Find(HWND hChild) const;
     // Classified when first asked, since most children are never reached.
-    int KindAt(int i);
+    ControlKind KindAt(int i);
 
     // A move of hChild to rc is coming: until NotePlaced the child is found
     // at its old and its new place, since the window system erases while it
@@ -80,7 +81,7 @@ private:
 
     HWND* m_phChildren;
     RECT* m_pRects;         // where the index finds each child
-    int* m_pKinds;          // -1 until classified
+    int* m_pKinds;          // a ControlKind, or -1 until classified
     bool* m_pbMoving;
     int* m_pByHandle;       // indices in the order of their handles
     int* m_pFound;

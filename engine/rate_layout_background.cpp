@@ -3,15 +3,16 @@
 // has settled.
 #include "engine/rate_layout.h"
 
-#include "engine/control_traits.h"
+#include "engine/rate_layout_internals.h"
 #include "engine/resize_pass.h"
+#include "engine/window_traits.h"
 
 namespace {
 
 // Modes that pin the grip; every other value means "follow the automatic rule".
-bool IsFixedGripMode(int nMode)
+bool IsFixedGripMode(GripMode mode)
 {
-    return nMode == SW_HIDE || nMode == SW_SHOW;
+    return mode == GripMode::Hidden || mode == GripMode::Shown;
 }
 
 bool Contains(const RECT& rcOuter, const RECT& rcInner)
@@ -59,7 +60,7 @@ bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnaps
     RECT rc;
     if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc) || !Contains(rc, rcClip))
         return false;
-    return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : CRateLayout::ClassifyControl(hCtrl));
+    return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : ClassifyControl(hCtrl));
 }
 
 void LeaveOut(const RECT& rc, HRGN hRgnBack, HRGN hRgnCtrl)
@@ -102,7 +103,7 @@ void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCt
         RECT rc, rcCommon;
         if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
             continue;
-        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(CRateLayout::ClassifyControl(hChild)))
+        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(ClassifyControl(hChild)))
             LeaveOut(rc, hRgnBack, hRgnCtrl);
     }
 }
@@ -112,9 +113,8 @@ void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCt
 // An opaque control's own erase fills nothing and leaves the grip to the
 // next erase that does. Otherwise the grip is shown or hidden before the fill
 // is worked out, so that its state now decides whether its corner is left
-// out. The regions are the engine's own; only the brush is made per erase.
-// Children outside the reachable area cannot change what the fill paints,
-// so they are not read.
+// out. The regions and the brush are the engine's own. Children outside the
+// reachable area cannot change what the fill paints, so they are not read.
 BOOL CRateLayout::EraseBackground(HDC hDC)
 {
     if (!m_hWnd || !m_hRgnBack || !m_hRgnCtrl)
@@ -129,8 +129,8 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
         return TRUE;
 
     if (m_hGrip) {
-        if (!IsFixedGripMode(m_nGripMode))
-            m_nGripMode = SW_SHOWDEFAULT;
+        if (!IsFixedGripMode(m_gripMode))
+            m_gripMode = GripMode::Automatic;
         ShowWindow(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
     }
     const RECT rcFill = ReachableClientArea(m_hWnd, nClip, rcClip);
@@ -148,9 +148,8 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
     else
         LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl);
 
-    HBRUSH hBrush = CreateSolidBrush(m_crBack);
-    FillRgn(hDC, m_hRgnBack, hBrush);
-    DeleteObject(hBrush);
+    if (HBRUSH hBrush = GetBackgroundBrush())
+        FillRgn(hDC, m_hRgnBack, hBrush);
     return TRUE;
 }
 
@@ -177,7 +176,7 @@ ChildSnapshot* CRateLayout::ReadySnapshot()
 void CRateLayout::RefreshFrames()
 {
     // A mirrored parent was repainted whole by the pass.
-    if (!m_hWnd || (static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL))
+    if (!m_hWnd || IsMirrored(m_hWnd))
         return;
     InvalidationBatch frames(m_hWnd, m_hRgnBatch, m_hRgnCtrl);
     ChildSnapshot* pChildren = ReadySnapshot();
@@ -212,4 +211,14 @@ HBRUSH CRateLayout::GetBackgroundBrush()
     m_hBrushBack = hBrush;
     m_crBrush = m_crBack;
     return m_hBrushBack;
+}
+
+GripMode GetGripMode(const CRateLayout& layout)
+{
+    return layout.m_gripMode;
+}
+
+void SetGripMode(CRateLayout& layout, GripMode mode)
+{
+    layout.m_gripMode = mode;
 }
