@@ -117,16 +117,21 @@ CRateLayout::~CRateLayout()
         RemovePropA(m_hWnd, kEngineProperty);
 }
 
-void CRateLayout::Attach(HWND hWnd)
+// One engine per window and one window per engine: a second one would lay
+// the controls out twice and add a second size grip.
+BOOL CRateLayout::Attach(HWND hWnd)
 {
+    if (m_hWnd || !hWnd || !IsWindow(hWnd) || FromWindow(hWnd)
+        || !SetPropA(hWnd, kEngineProperty, this))
+        return FALSE;
     m_hWnd = hWnd;
-    if (hWnd && !FromWindow(hWnd))
-        SetPropA(hWnd, kEngineProperty, this);
     GetClientRect(hWnd, &m_rcInitial);
+    m_children.Clear();
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
+    return TRUE;
 }
 
 CRateLayout* CRateLayout::FromWindow(HWND hWnd)
@@ -297,7 +302,7 @@ BOOL CRateLayout::Resize()
     m_pPass = &pass;
     int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
-        ++nMoves[PlanMove(*p, dx, dy)];
+        ++nMoves[PlanMove(*p, dx, dy, pass)];
     MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY]);
     RepaintOverwrittenCopies(m_pHead);
     MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT]);
@@ -344,7 +349,7 @@ void CRateLayout::RepaintIfMirrored() const
 // that pass repaints them as they move, and the window system keeps what
 // stays valid of the page and invalidates the rest. It is moved after the
 // copies, since its pass paints.
-int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
+int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy, ResizePass& pass)
 {
     anchor.nMoveFlags = 0;
     anchor.nMovePhase = MOVE_PHASE_NONE;
@@ -362,6 +367,7 @@ int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
 
     anchor.rcFrom = cur;
     anchor.rcAsked = nr;
+    pass.NoteMoving(anchor.hCtrl, nr);
     anchor.nMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     anchor.nMovePhase = MOVE_PHASE_REPAINT;
     const bool bVisible = IsWindowVisible(anchor.hCtrl) != FALSE;
@@ -386,6 +392,7 @@ void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
     if (!GetChildRect(m_hWnd, anchor.hCtrl, &taken))
         taken = anchor.rcAsked;
     anchor.rcTaken = taken;
+    pass.NotePlaced(anchor.hCtrl, taken);
     const bool bDrawn = (anchor.nMoveFlags & SWP_NOREDRAW) == 0;
     anchor.nMoveFlags = 0;
     anchor.nMovePhase = MOVE_PHASE_NONE;
