@@ -182,8 +182,8 @@ private:
     BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
                              int horizontal, const wchar_t* pszRule);
 
-    int PlanMove(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
-    void MoveInBatches(int nPhase, int nMoves);
+    int PlanMove(ControlAnchor& anchor, double dx, double dy);
+    void MoveInBatches(int nPhase, int nMoves, ResizePass& pass);
     void FinishMove(ControlAnchor& anchor, ResizePass& pass);
     static void RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
                                 InvalidationBatch& strips);

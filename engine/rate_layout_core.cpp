@@ -302,10 +302,10 @@ BOOL CRateLayout::Resize()
     m_pPass = &pass;
     int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
-        ++nMoves[PlanMove(*p, dx, dy, pass)];
-    MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY]);
+        ++nMoves[PlanMove(*p, dx, dy)];
+    MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY], pass);
     RepaintOverwrittenCopies(m_pHead);
-    MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT]);
+    MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT], pass);
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
         FinishMove(*p, pass);
     m_pPass = pOuterPass;
@@ -314,12 +314,23 @@ BOOL CRateLayout::Resize()
     return TRUE;
 }
 
-void CRateLayout::MoveInBatches(int nPhase, int nMoves)
+// The erases during a batch see its controls where they were and where they
+// go, and those of later batches where they went.
+void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
 {
     ControlAnchor* pChunk = m_pHead;
     while (nMoves > 0) {
         const int nChunk = nMoves < MOVE_BATCH_CHUNK ? nMoves : MOVE_BATCH_CHUNK;
-        pChunk = MoveInOneBatch(pChunk, nChunk, nPhase);
+        for (ControlAnchor* p = pChunk; p; p = p->pNext)
+            if (p->nMovePhase == nPhase)
+                pass.NoteMoving(p->hCtrl, p->rcAsked);
+        ControlAnchor* const pNext = MoveInOneBatch(pChunk, nChunk, nPhase);
+        for (ControlAnchor* p = pChunk; p != pNext; p = p->pNext) {
+            RECT taken;
+            if (p->nMovePhase == nPhase && GetChildRect(m_hWnd, p->hCtrl, &taken))
+                pass.NotePlaced(p->hCtrl, taken);
+        }
+        pChunk = pNext;
         nMoves -= nChunk;
     }
 }
@@ -349,7 +360,7 @@ void CRateLayout::RepaintIfMirrored() const
 // that pass repaints them as they move, and the window system keeps what
 // stays valid of the page and invalidates the rest. It is moved after the
 // copies, since its pass paints.
-int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy, ResizePass& pass)
+int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
 {
     anchor.nMoveFlags = 0;
     anchor.nMovePhase = MOVE_PHASE_NONE;
@@ -367,7 +378,6 @@ int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy, ResizePas
 
     anchor.rcFrom = cur;
     anchor.rcAsked = nr;
-    pass.NoteMoving(anchor.hCtrl, nr);
     anchor.nMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     anchor.nMovePhase = MOVE_PHASE_REPAINT;
     const bool bVisible = IsWindowVisible(anchor.hCtrl) != FALSE;
@@ -392,7 +402,6 @@ void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
     if (!GetChildRect(m_hWnd, anchor.hCtrl, &taken))
         taken = anchor.rcAsked;
     anchor.rcTaken = taken;
-    pass.NotePlaced(anchor.hCtrl, taken);
     const bool bDrawn = (anchor.nMoveFlags & SWP_NOREDRAW) == 0;
     anchor.nMoveFlags = 0;
     anchor.nMovePhase = MOVE_PHASE_NONE;
