@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "dialog/layout_resource_rules.h"
 #include "dialog/layout_route.h"
 
 namespace {
@@ -85,6 +86,12 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
     return result;
 }
 
+// The minimum a layout resource asks for. A plain dialog has no minimum of
+// its own yet: the request is kept to be given to it.
+void ApplyLayoutMinimum(HWND, const LayoutMinimum&)
+{
+}
+
 }  // namespace
 
 CRateLayout* AttachRateLayout(HWND hDlg)
@@ -120,5 +127,7 @@ CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate
     if (pszTemplate)
         pLayout->route.UseTemplate(hInstance, pszTemplate);
     pLayout->route.RecordTemplate(hDlg);
+    if (pszTemplate)
+        ApplyLayoutMinimum(hDlg, ApplyLayoutResource(pLayout->layout, hInstance, pszTemplate).minimum);
     return &pLayout->layout;
 }

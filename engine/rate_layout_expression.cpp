@@ -34,12 +34,41 @@ std::string Utf8(const wchar_t* pszText)
     return text;
 }
 
+// Resource records are UTF-8; the box shows them as written.
+std::wstring FromUtf8(const std::string& text)
+{
+    const int nChars = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, NULL, 0);
+    if (nChars <= 1)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(nChars), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], nChars);
+    wide.resize(static_cast<size_t>(nChars - 1));
+    return wide;
+}
+
 }  // namespace
 
 void CRateLayout::SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext)
 {
     m_pfnRuleWarning = pfnHandler;
     m_pRuleWarningContext = pContext;
+}
+
+RuleWarningHandler CRateLayout::GetRuleWarningHandler(void** ppContext) const
+{
+    if (ppContext)
+        *ppContext = m_pRuleWarningContext;
+    return m_pfnRuleWarning;
+}
+
+void CRateLayout::WarnRule(int nControlID, const char* pszRule, const char* pszWhat) const
+{
+    const std::string rule = pszRule ? pszRule : "";
+    const std::string what = pszWhat ? pszWhat : "";
+    if (m_pfnRuleWarning)
+        m_pfnRuleWarning(m_pRuleWarningContext, nControlID, rule.c_str(), what.c_str());
+    else
+        AfxMessageBoxW(FromUtf8(rule + ": " + what).c_str(), MB_ICONWARNING, 0);
 }
 
 void CRateLayout::WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const
