@@ -4,6 +4,7 @@
 #include "engine/rate_layout.h"
 
 #include "engine/control_traits.h"
+#include "engine/list_view_header.h"
 #include "engine/resize_pass.h"
 
 namespace {
@@ -60,7 +61,7 @@ bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcFill)
 }
 
 // Leaves hChild out of the area to fill if it is visible and opaque and the
-// erase can reach it.
+// erase can reach it; an empty list view header's row stays in.
 void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
 {
     RECT rc, rcCommon;
@@ -70,6 +71,11 @@ void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBa
         return;
     SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
     CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
+    RECT rcRow;
+    if (EmptyHeaderRow(hParent, hChild, &rcRow) && IntersectRect(&rcRow, &rcRow, &rcFill)) {
+        SetRectRgn(hRgnCtrl, rcRow.left, rcRow.top, rcRow.right, rcRow.bottom);
+        CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_OR);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/control_traits.h"
 #include "engine/layout_geometry.h"
+#include "engine/list_view_header.h"
 #include "engine/resize_pass.h"
 
 namespace {
@@ -179,6 +180,9 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
     const int nKind = ClassifyControl(hCtrl);
     if (nKind == CK_LISTLIKE) {
         RepaintMovedListLike(hCtrl, rcOld, rcNew);
+        RECT rcRow;
+        if (EmptyHeaderRow(GetParent(hCtrl), hCtrl, &rcRow))
+            strips.Add(rcRow);
         return;
     }
     const int nParts = PartCount(nKind);
