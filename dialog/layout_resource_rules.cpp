@@ -4,14 +4,13 @@
 
 #include "engine/expression_terms.h"
 #include "engine/layout_resource.h"
-#include "platform/app.h"
 
 namespace {
 
-std::string RecordRule(const LayoutRecord& record)
+// "TENSILO_LAYOUT record N: LINE", the rule text of a record's warnings.
+std::string RecordRule(int nRecord, const std::string& text)
 {
-    return std::string(TENSILO_LAYOUT_TYPE) + " record " + std::to_string(record.nRecord) + ": "
-           + record.text;
+    return std::string(TENSILO_LAYOUT_TYPE) + " record " + std::to_string(nRecord) + ": " + text;
 }
 
 // While a record is applied, the engine's warnings about its rule pass
@@ -20,7 +19,7 @@ std::string RecordRule(const LayoutRecord& record)
 class RecordWarnings {
 public:
     RecordWarnings(CRateLayout& layout, const LayoutRecord& record)
-        : m_layout(layout), m_rule(RecordRule(record))
+        : m_layout(layout), m_rule(RecordRule(record.nRecord, record.text))
     {
         m_pfnHandler = layout.GetRuleWarningHandler(&m_pContext);
         layout.SetRuleWarningHandler(&RecordWarnings::Forward, this);
@@ -58,11 +57,8 @@ private:
 
 void WarnFault(CRateLayout& layout, const LayoutFault& fault)
 {
-    const std::string rule = std::string(TENSILO_LAYOUT_TYPE) + " record "
-                             + std::to_string(fault.nRecord) + ": " + fault.text;
-    layout.WarnRule(fault.nFirstID, rule.c_str(), fault.why.c_str());
+    layout.WarnRule(fault.nFirstID, RecordRule(fault.nRecord, fault.text).c_str(), fault.why.c_str());
 }
-
 
 bool NamesControl(const CRateLayout& layout, int nID)
 {
