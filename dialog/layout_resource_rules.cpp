@@ -38,7 +38,19 @@ private:
         if (pThis->m_pfnHandler)
             pThis->Deliver(nControlID, pszKeyword);
         else
-            pThis->Deliver(nControlID, UnknownKeywordMessage(pszKeyword).GetString());
+            pThis->Deliver(nControlID, UnknownKeywordText(pszKeyword).c_str());
+    }
+
+    // The box's words for an unknown keyword (in the code page, as the
+    // engine hands a char rule's keyword on), in UTF-8 as a record's text.
+    static std::string UnknownKeywordText(const char* pszKeyword)
+    {
+        wchar_t szKeyword[256] = {};
+        MultiByteToWideChar(CP_ACP, 0, pszKeyword, -1, szKeyword, 255);
+        const std::wstring message = UnknownKeywordMessage(szKeyword);
+        char szText[1024] = {};
+        WideCharToMultiByte(CP_UTF8, 0, message.c_str(), -1, szText, 1023, NULL, NULL);
+        return szText;
     }
 
     // The engine's own way to the program's handler or the box.

@@ -20,7 +20,7 @@ namespace {
 
 enum {
     IDD_TENSILO = 300, IDD_EDITOR = 301, IDD_BOTH = 302, IDD_BAD = 303, IDD_BAD_VERSION = 304,
-    IDD_NONE = 305, IDD_VERSION_ALONE = 306
+    IDD_NONE = 305, IDD_VERSION_ALONE = 306, IDD_FEWER_RECORDS = 307, IDD_MORE_RECORDS = 308
 };
 
 const int kGrowX = 160;
@@ -215,6 +215,34 @@ TEST(ResourceLayout, TensiloFirstThenTheEditorsAndNoneOrAVersionAloneLeaveAllSti
         }
         ExpectEdgesFollowRates(hDlg, expected.data(), expected.size());
         EXPECT_EQ(0, boxes.Count()) << c.pszName;
+        DestroyWindow(hDlg);
+    }
+}
+
+// The editor's records pair with the children in z-order: children past the
+// records stay, records past the children are ignored.
+TEST(ResourceLayout, EditorRecordsAndChildrenOfOtherCounts)
+{
+    const ExpectedControl fewer[] = {
+        { "1001 size X 100", { 0, 1, 0, 0 } }, { "1003 no record", kStill },
+        { "1004 no record", kStill },
+    };
+    const ExpectedControl more[] = { { "1001 move 100 100", { 1, 1, 1, 1 } } };
+    struct Case {
+        UINT nTemplate;
+        const ExpectedControl* pExpected;
+        size_t nExpected;
+    } const cases[] = {
+        { IDD_FEWER_RECORDS, fewer, 3 },
+        { IDD_MORE_RECORDS, more, 1 },
+    };
+    for (const Case& c : cases) {
+        MessageBoxWatcher boxes;
+        const PlainRun run = { c.nTemplate, true, NULL };
+        HWND hDlg = CreatePlain(run);
+        ASSERT_TRUE(hDlg) << c.nTemplate;
+        ExpectEdgesFollowRates(hDlg, c.pExpected, c.nExpected);
+        EXPECT_EQ(0, boxes.Count()) << c.nTemplate;
         DestroyWindow(hDlg);
     }
 }
