@@ -4,6 +4,7 @@
 
 #include "dialog/layout_resource_rules.h"
 #include "dialog/layout_route.h"
+#include "dialog/plain_dialog_route.h"
 
 namespace {
 
@@ -86,13 +87,40 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
     return result;
 }
 
-// The minimum a layout resource asks for. A plain dialog has no minimum of
-// its own yet: the request is kept to be given to it.
-void ApplyLayoutMinimum(HWND, const LayoutMinimum&)
+}  // namespace
+
+CLayoutRoute* PlainDialogRoute(HWND hDlg)
 {
+    PlainDialogLayout* pLayout = hDlg && IsWindow(hDlg) ? LayoutOf(hDlg) : NULL;
+    return pLayout ? &pLayout->route : NULL;
 }
 
-}  // namespace
+BOOL SetDialogMinTrackSize(HWND hDlg, SIZE sizeMin)
+{
+    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
+    if (!pRoute)
+        return FALSE;
+    pRoute->SetMinTrackSize(sizeMin);
+    return TRUE;
+}
+
+BOOL SetDialogMinTrackSizeToTemplate(HWND hDlg)
+{
+    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
+    if (!pRoute)
+        return FALSE;
+    pRoute->SetMinTrackSizeToTemplate();
+    return TRUE;
+}
+
+// The minimum a layout resource's "min" record asks for.
+void ApplyLayoutMinimum(HWND hDlg, const LayoutMinimum& minimum)
+{
+    if (minimum.bSet && minimum.bTemplate)
+        SetDialogMinTrackSizeToTemplate(hDlg);
+    else if (minimum.bSet)
+        SetDialogMinTrackSize(hDlg, minimum.size);
+}
 
 CRateLayout* AttachRateLayout(HWND hDlg)
 {

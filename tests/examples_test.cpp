@@ -132,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Builds, ExampleProgram, testing::Values(
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
 // The plain dialog procedure's program: AttachRateLayout alone gives it the
-// layout, the grip and the drag by its client area. Built in this tree and as
-// a copy of its folder with Tensilo's sources beside it.
+// layout, the grip and the drag by its client area, and one more call its
+// template's size as the minimum. Built in this tree and as a copy of its
+// folder with Tensilo's sources beside it.
 class PlainDialogExample : public testing::TestWithParam<ExampleBuild> {};
 
 TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
@@ -145,6 +146,7 @@ TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
     HWND hDlg;
     ASSERT_TRUE(WaitForProgramDialog(process, pszExe, L"Rename", &hDlg));
     remote::Sync(hDlg);
+    const SIZE sizeTemplate = WindowSize(hDlg);
     const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
     const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
     const RECT rcKeepCase = remote::ControlRect(hDlg, IDC_KEEP_CASE);
@@ -174,6 +176,15 @@ TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
     ClientToScreen(hDlg, &ptEmpty);
     EXPECT_EQ(HTCAPTION, SendMessageW(hDlg, WM_NCHITTEST, 0, MAKELPARAM(ptEmpty.x, ptEmpty.y)));
 
+    // Shrunk far below its template, it stops there: OK stays clear of Preview.
+    SetWindowPos(hDlg, NULL, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    remote::Sync(hDlg);
+    const SIZE sizeShrunk = WindowSize(hDlg);
+    EXPECT_EQ(sizeTemplate.cx, sizeShrunk.cx);
+    EXPECT_EQ(sizeTemplate.cy, sizeShrunk.cy);
+    EXPECT_EQ(rcPreview, remote::ControlRect(hDlg, IDC_PREVIEW));
+    EXPECT_EQ(rcCancel, remote::ControlRect(hDlg, IDCANCEL));
+
     PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
     DWORD code = 99;
     ASSERT_TRUE(process.WaitForExit(20000, &code));
@@ -186,8 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Builds, PlainDialogExample, testing::Values(
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
 // The program whose layout is its TENSILO_LAYOUT resource, with no rule in
-// code: every control follows its record, and a control without one stays.
-TEST(ResourceDialogExample, LaysOutByItsResource)
+// code: every control follows its record, a control without one stays, and
+// the "min" record keeps the dialog from being made smaller than its template.
+TEST(ResourceDialogExample, LaysOutByItsResourceAndStopsAtTemplateSize)
 {
     const int IDC_NAME_LABEL = 1001, IDC_NAME = 1002, IDC_FILES = 1003;
     remote::Process process(RESOURCE_DIALOG_EXE);
@@ -196,6 +208,7 @@ TEST(ResourceDialogExample, LaysOutByItsResource)
     ASSERT_TRUE(WaitForProgramDialog(process, RESOURCE_DIALOG_EXE, L"Rename", &hDlg));
     remote::Sync(hDlg);
     EXPECT_TRUE(IsWindowUnicode(hDlg));
+    const SIZE sizeTemplate = WindowSize(hDlg);
     const RECT rcLabel = remote::ControlRect(hDlg, IDC_NAME_LABEL);
     const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
     const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
@@ -208,6 +221,13 @@ TEST(ResourceDialogExample, LaysOutByItsResource)
     EXPECT_EQ(Offset(rcFiles, 0, 70, 0, 50), remote::ControlRect(hDlg, IDC_FILES));
     EXPECT_EQ(Offset(rcOk, 70, 70, 50, 50), remote::ControlRect(hDlg, IDOK));
     EXPECT_EQ(Offset(rcCancel, 70, 70, 50, 50), remote::ControlRect(hDlg, IDCANCEL));
+
+    SetWindowPos(hDlg, NULL, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    remote::Sync(hDlg);
+    const SIZE sizeShrunk = WindowSize(hDlg);
+    EXPECT_EQ(sizeTemplate.cx, sizeShrunk.cx);
+    EXPECT_EQ(sizeTemplate.cy, sizeShrunk.cy);
+    EXPECT_EQ(rcFiles, remote::ControlRect(hDlg, IDC_FILES));
 
     PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
     DWORD code = 99;

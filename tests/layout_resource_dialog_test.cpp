@@ -179,6 +179,21 @@ INSTANTIATE_TEST_SUITE_P(Resources, ResourceLayoutPlain, testing::Values(
     PlainCase{ "DialogEditorLayout", IDD_EDITOR, kEditorControls, sizeof kEditorControls / sizeof kEditorControls[0] }),
     [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.pszName); });
 
+// The "min 320x260" record is the plain dialog's minimum too.
+TEST(ResourceLayout, PlainDialogTakesTheMinimumRecord)
+{
+    const PlainRun run = { IDD_TENSILO, true, NULL };
+    HWND hDlg = CreatePlain(run);
+    ASSERT_TRUE(hDlg);
+    SetWindowPos(hDlg, NULL, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
+    RECT rc;
+    GetWindowRect(hDlg, &rc);
+    EXPECT_EQ(320, rc.right - rc.left);
+    EXPECT_EQ(260, rc.bottom - rc.top);
+    DestroyWindow(hDlg);
+}
+
 // Which resource wins, and what is no layout: the edit's right edge tells.
 TEST(ResourceLayout, TensiloFirstThenTheEditorsAndNoneOrAVersionAloneLeaveAllStill)
 {
