@@ -85,14 +85,9 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
     return result;
 }
 
-}  // namespace
-
-CRateLayout* AttachRateLayout(HWND hDlg)
-{
-    return AttachRateLayout(hDlg, NULL, NULL);
-}
-
-CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate)
+// A template name of either character set.
+template <class Char>
+CRateLayout* AttachWithTemplate(HWND hDlg, HINSTANCE hInstance, const Char* pszTemplate)
 {
     if (!hDlg || !IsWindow(hDlg) || GetWindowThreadProcessId(hDlg, NULL) != GetCurrentThreadId())
         return NULL;
@@ -121,4 +116,21 @@ CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate
         pLayout->route.UseTemplate(hInstance, pszTemplate);
     pLayout->route.RecordTemplate(hDlg);
     return &pLayout->layout;
+}
+
+}  // namespace
+
+CRateLayout* AttachRateLayout(HWND hDlg)
+{
+    return AttachWithTemplate<char>(hDlg, NULL, NULL);
+}
+
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate)
+{
+    return AttachWithTemplate(hDlg, hInstance, pszTemplate);
+}
+
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCWSTR pszTemplate)
+{
+    return AttachWithTemplate(hDlg, hInstance, pszTemplate);
 }

@@ -25,7 +25,10 @@ CRateLayout* AttachRateLayout(HWND hDlg);
 // hInstance: on a change of DPI its controls are then placed exactly as that
 // template places them (see the README's "High DPI"). Without the template
 // they are placed from the units their pixels came from at attach.
+// The name is a string or an id made with MAKEINTRESOURCE, in either
+// character set.
 CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate);
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCWSTR pszTemplate);
 
 // The id of the frame-refresh timer that the helper sets on the dialog.
 enum { PLAIN_DIALOG_REFRESH_TIMER = LAYOUT_REFRESH_TIMER };
