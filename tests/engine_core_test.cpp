@@ -61,6 +61,40 @@ TEST(Engine, StartsDetachedWithItsDefaults)
     EXPECT_EQ(RGB(1, 2, 3), layout.GetBkColor());
 }
 
+// Sets the system's button-face colour for as long as it lives.
+class ScopedButtonFace {
+public:
+    explicit ScopedButtonFace(COLORREF cr) : m_crBefore(GetSysColor(COLOR_BTNFACE))
+    {
+        const int element = COLOR_BTNFACE;
+        SetSysColors(1, &element, &cr);
+    }
+    ~ScopedButtonFace()
+    {
+        const int element = COLOR_BTNFACE;
+        SetSysColors(1, &element, &m_crBefore);
+    }
+    ScopedButtonFace(const ScopedButtonFace&) = delete;
+    ScopedButtonFace& operator=(const ScopedButtonFace&) = delete;
+
+private:
+    COLORREF m_crBefore;
+};
+
+// The default background is the button face of when the engine is made, not
+// of when the program started; with it, the grip follows the automatic rule.
+TEST(Engine, DefaultBackgroundIsTheButtonFaceOfWhenItIsMade)
+{
+    const COLORREF crChanged = GetSysColor(COLOR_BTNFACE) ^ RGB(0x40, 0x20, 0x10);
+    ScopedButtonFace face(crChanged);
+    ASSERT_EQ(crChanged, GetSysColor(COLOR_BTNFACE));
+    TestParentWindow parent(kWidth, kHeight);
+    CRateLayout layout;
+    EXPECT_EQ(crChanged, layout.GetBkColor());
+    layout.Attach(parent.Handle());
+    EXPECT_TRUE(layout.IsGripVisible()) << "the default colour shows the grip";
+}
+
 TEST(Engine, DetachedEngineRefusesAnchorsItCannotMeasure)
 {
     TestParentWindow parent(kWidth, kHeight);
