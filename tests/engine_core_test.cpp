@@ -250,6 +250,32 @@ TEST_F(ResizeTest, ReanchoringKeepsTheFirstRectangleAndMovesTheControlToTheTail)
     EXPECT_EQ(Offset(rcA, 100, 0), Where(hA));
 }
 
+// A rebase (as a change of DPI makes) gives the layout a new client rectangle
+// and new recorded rectangles to measure from; a control with no anchor is
+// refused and the others are left as they were.
+TEST_F(ResizeTest, RebasedAnchorsAreMeasuredFromTheirNewRectangles)
+{
+    HWND hA = AddButton(MakeRect(20, 20, 100, 50));
+    HWND hB = AddButton(MakeRect(20, 60, 100, 90));
+    HWND hLoose = AddButton(MakeRect(20, 100, 100, 130));
+    ASSERT_TRUE(Anchor(hA, kMoveX));
+    ASSERT_TRUE(Anchor(hB, kMoveY));
+
+    const RECT rcClient = { 0, 0, kWidth - 100, kHeight - 50 };
+    const RECT rcA = { 30, 40, 150, 80 };
+    m_layout.RebaseClientRect(rcClient);
+    EXPECT_TRUE(m_layout.RebaseAnchor(hA, rcA));
+    EXPECT_FALSE(m_layout.RebaseAnchor(hLoose, rcA));
+    EXPECT_EQ(NULL, m_layout.FindAnchor(hLoose));
+    EXPECT_EQ(rcA, m_layout.FindAnchor(hA)->rcInitial);
+    EXPECT_EQ(rcClient, m_layout.GetInitialClientRect());
+
+    m_layout.Resize();      // the client is 100 by 50 wider than the rebased one
+    EXPECT_EQ(Offset(rcA, 100, 0), Where(hA));
+    EXPECT_EQ(MakeRect(20, 110, 100, 140), Where(hB));
+    EXPECT_EQ(MakeRect(20, 100, 100, 130), Where(hLoose));
+}
+
 TEST_F(ResizeTest, TheGripsAnchorIsNeverReplaced)
 {
     HWND hGrip = m_layout.GetSizeGrip();
