@@ -99,16 +99,6 @@ public:
     typename WideRuleEntry<Char>::Result ParseExpression(const Char* pszExpr, HWND hCtrl,
                                                          RateSet* pRates) const
         { return ParseWideExpression(pszExpr, hCtrl, pRates); }
-    BOOL ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const;
-    static void SplitTerm(const char* pszTerm, std::string& keyword, double& factor);
-    // The keyword in any string made from a pointer and a length (CString).
-    template <class String>
-    static void SplitTerm(const char* pszTerm, String& keyword, double& factor)
-    {
-        std::string text;
-        SplitTerm(pszTerm, text, factor);
-        keyword = String(text.c_str(), static_cast<int>(text.size()));
-    }
     // Null (the default) shows the warning box "'%s' is not a predefined
     // keyword."; a handler gets the warning instead, and nothing is shown.
     void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
@@ -179,6 +169,9 @@ private:
     void RepaintIfMirrored() const;
     const ChildList* ListChildrenForErase();
 
+    // One term on its own (engine/expression_terms.h) warns as a rule does.
+    friend BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl,
+                          RateSet* pRates);
     void WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const;
     void WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule, const std::wstring& keyword) const;
 

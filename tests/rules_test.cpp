@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/distribution.h"
+#include "engine/expression_terms.h"
 #include "engine/rate_layout.h"
 #include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
@@ -613,7 +614,7 @@ TEST_F(Rules, AHandlerReceivesEveryWarningInsteadOfTheBox)
     m_w.Engine().DistributeRange(102, 103, 0.0, 1.0, 1, "Y+XX");
     m_w.Engine().SetControlRule(104, "SY", 0);
     RateSet rates = { 0, 0, 0, 0 };
-    EXPECT_FALSE(m_w.Engine().ApplyTerm("2PXX", m_w.Child(104), &rates));
+    EXPECT_FALSE(ApplyTerm(m_w.Engine(), "2PXX", m_w.Child(104), &rates));
     EXPECT_FALSE(m_w.Engine().ParseExpression("YX", NULL, &rates));
 
     const std::vector<RoutedWarning> expected = {
@@ -642,16 +643,35 @@ TEST_F(Rules, WithoutAHandlerTheBoxIsBack)
     EXPECT_EQ(std::vector<std::string>(kAllIds.size(), UnknownKeywordWarning("SYX")), m_boxes.Texts());
 }
 
+// A char rule's texts reach the handler as they were given, in the code page
+// (936 in the tests): a trail byte that looks like a letter is not upper-cased.
+TEST_F(Rules, ACharRuleWarnsTheHandlerInTheCodePage)
+{
+    ASSERT_EQ(936u, GetACP());
+    std::vector<RoutedWarning> routed;
+    m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
+    EXPECT_TRUE(m_w.Engine().SetControlRule(102, "x + y\xd6\xd0\xb0" "a"));
+    const std::vector<RoutedWarning> expected = {
+        { 102, "x + y\xd6\xd0\xb0" "a", "Y\xd6\xd0\xb0" "a" },
+    };
+    EXPECT_EQ(expected, routed);
+    EXPECT_EQ(0, m_boxes.Count());
+    EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(102));
+}
+
 // A wide rule's warning reaches the handler too, its texts in UTF-8.
 TEST_F(Rules, AWideRuleWarnsTheHandlerInUtf8)
 {
     std::vector<RoutedWarning> routed;
     m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
     EXPECT_TRUE(m_w.Engine().SetControlRule(102, L"x + y\u00e9\u4e2d"));
+    EXPECT_TRUE(m_w.Engine().SetControlRule(103, L"Y+\xD800" L"s"));    // unpaired surrogate
     const std::vector<RoutedWarning> expected = {
         { 102, "x + y\xc3\xa9\xe4\xb8\xad", "Y\xc3\xa9\xe4\xb8\xad" },
+        { 103, "Y+\xef\xbf\xbds", "\xef\xbf\xbdS" },
     };
     EXPECT_EQ(expected, routed);
     EXPECT_EQ(0, m_boxes.Count());
     EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(102));
+    EXPECT_EQ((Rates{ { 0, 0, 1, 1 } }), m_w.RatesOf(103));
 }
