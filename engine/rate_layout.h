@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/child_list.h"
+#include "engine/child_snapshot.h"
 
 class InvalidationBatch;
 class ResizePass;
@@ -84,7 +84,7 @@ public:
 
     // ---- Background and frame refresh ---------------------------------
     BOOL EraseBackground(HDC hDC);
-    void RefreshFrames() const;
+    void RefreshFrames();
     // A brush of the background colour, for the controls that fill their
     // own background with what their dialog answers WM_CTLCOLORSTATIC and
     // WM_CTLCOLORBTN with. The engine owns it and makes it again only when
@@ -167,7 +167,7 @@ private:
 
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
     void RepaintIfMirrored() const;
-    const ChildList* ListChildrenForErase();
+    ChildSnapshot* ReadySnapshot();
 
     // One term on its own (engine/expression_terms.h) warns as a rule does.
     friend BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl,
@@ -197,9 +197,10 @@ private:
     ResizePass* m_pPass;
     HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
     COLORREF m_crBrush;
-    // Storage for the erase's listing of the children. An erase outside a
-    // pass lists them afresh, and only there may the storage grow.
-    ChildList m_children;
+    // The children as a pass or an erase listed them. An erase outside a
+    // pass without a kept snapshot lists them afresh, and only there may the
+    // storage grow.
+    ChildSnapshot m_children;
 };
 
 #endif

@@ -121,6 +121,7 @@ void CRateLayout::Attach(HWND hWnd)
     if (hWnd && !FromWindow(hWnd))
         SetPropA(hWnd, kEngineProperty, this);
     GetClientRect(hWnd, &m_rcInitial);
+    m_children.Clear();
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
@@ -333,6 +334,7 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     const bool bDrawingOff = bWasVisible && !traits.bPage;
     if (bDrawingOff)
         SendMessageA(anchor.hCtrl, WM_SETREDRAW, FALSE, 0);
+    pass.NoteMoving(anchor.hCtrl, nr);
     MoveWindow(anchor.hCtrl, nr.left, nr.top,
                SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
                SaturateToInt32(static_cast<int64_t>(nr.bottom) - nr.top), TRUE);
@@ -341,6 +343,7 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
         taken = nr;
     anchor.rcAsked = nr;
     anchor.rcTaken = taken;
+    pass.NotePlaced(anchor.hCtrl, taken);
 
     const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bDrawingOff;
     if (bFinish) {
