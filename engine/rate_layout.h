@@ -58,8 +58,10 @@ public:
     virtual ~CRateLayout();
 
     // ---- Anchors and the resize pass ----------------------------------
-    // Marks the window as laid out by this engine (see FromWindow).
-    void Attach(HWND hWnd);
+    // Marks the window as laid out by this engine (see FromWindow). FALSE,
+    // and nothing changes, for a window that has an engine already, for an
+    // engine that is attached already, and for no window.
+    BOOL Attach(HWND hWnd);
     // The engine attached to the window, or null: so that no second engine,
     // with a second size grip, is attached to it.
     static CRateLayout* FromWindow(HWND hWnd);
@@ -107,9 +109,15 @@ public:
     // Id 0 means every control (SetControlRule) or the first or last control
     // of the parent (ranges). The typed entries are the ones to use: TRUE
     // when at least one control took the rule, FALSE for an id that names no
-    // control and before Attach.
+    // control, before Attach, and for rates that are not all finite (the
+    // controls keep the rules they had).
     BOOL SetControlRule(int nID, const char* pszRule);
     BOOL SetControlRule(int nID, const RateSet& rates);
+    // One child of the parent by its handle, with or without an id (a tab
+    // page, a control made at run time); FALSE for the size grip and for a
+    // window that is no child of the parent.
+    BOOL SetControlRule(HWND hCtrl, const char* pszRule);
+    BOOL SetControlRule(HWND hCtrl, const RateSet& rates);
     BOOL SetRangeRule(int nFirstID, int nLastID, const char* pszRule);
     BOOL SetRangeRule(int nFirstID, int nLastID, const RateSet& rates);
     // Every control grows by span of the axis change; each end margin is gap
@@ -122,6 +130,9 @@ public:
     template <class Char>
     typename WideRuleEntry<Char>::Result SetControlRule(int nID, const Char* pszRule)
         { return SetWideControlRule(nID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetControlRule(HWND hCtrl, const Char* pszRule)
+        { return SetWideWindowRule(hCtrl, pszRule); }
     template <class Char>
     typename WideRuleEntry<Char>::Result SetRangeRule(int nFirstID, int nLastID,
                                                       const Char* pszRule)
@@ -161,6 +172,7 @@ private:
 
     BOOL ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const;
     BOOL SetWideControlRule(int nID, const wchar_t* pszRule);
+    BOOL SetWideWindowRule(HWND hCtrl, const wchar_t* pszRule);
     BOOL SetWideRangeRule(int nFirstID, int nLastID, const wchar_t* pszRule);
     BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
                              int horizontal, const wchar_t* pszRule);

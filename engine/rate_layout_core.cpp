@@ -115,17 +115,21 @@ CRateLayout::~CRateLayout()
         RemovePropA(m_hWnd, kEngineProperty);
 }
 
-void CRateLayout::Attach(HWND hWnd)
+// One engine per window and one window per engine: a second one would lay
+// the controls out twice and add a second size grip.
+BOOL CRateLayout::Attach(HWND hWnd)
 {
+    if (m_hWnd || !hWnd || !IsWindow(hWnd) || FromWindow(hWnd)
+        || !SetPropA(hWnd, kEngineProperty, this))
+        return FALSE;
     m_hWnd = hWnd;
-    if (hWnd && !FromWindow(hWnd))
-        SetPropA(hWnd, kEngineProperty, this);
     GetClientRect(hWnd, &m_rcInitial);
     m_children.Clear();
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
+    return TRUE;
 }
 
 CRateLayout* CRateLayout::FromWindow(HWND hWnd)
