@@ -2,7 +2,7 @@
 
 #include "bench/pixel_view.h"
 #include "bench/window_call_counter.h"
-#include "engine/control_traits.h"
+#include "engine/rate_layout_internals.h"
 #include "engine/rate_layout.h"
 #include "kit/window_pixels.h"
 
@@ -118,7 +118,7 @@ EraseOrigin RepaintMeter::OriginOf(HDC hDC) const
         return m_nDialogPaints ? kDialogPaint : kDialogOutsidePaint;
     if (!hWnd || GetParent(hWnd) != m_hDlg)
         return kOtherContext;
-    return IsOpaqueKind(CRateLayout::ClassifyControl(hWnd)) ? kOpaqueControl : kSeeThroughControl;
+    return IsOpaqueKind(ClassifyControl(hWnd)) ? kOpaqueControl : kSeeThroughControl;
 }
 
 LRESULT RepaintMeter::TimedErase(HWND hWnd, WPARAM wParam, LPARAM lParam, EraseOrigin origin)

@@ -7,6 +7,7 @@
 
 #include "bench/repaint_meter.h"
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ std::vector<CallCost> MeasureWindowCallCosts(HWND hDlg)
         CRateLayout::GetChildRect(hDlg, hButton, &child);
     }));
     costs.push_back(Time("CRateLayout::ClassifyControl", [&](int) {
-        CRateLayout::ClassifyControl(hButton);
+        ClassifyControl(hButton);
     }));
     costs.push_back(Time("GetWindow, one step of a child walk", [&](int i) {
         GetWindow(i & 1 ? hButton : hGroup, GW_HWNDNEXT);
@@ -112,7 +113,7 @@ std::vector<CallCost> MeasureWindowCallCosts(HWND hDlg)
     const RECT rcGroup = ChildRect(hDlg, hGroup);
     costs.push_back(Time("CRateLayout::GetPartRects of a group box", [&](int) {
         PartRects parts;
-        CRateLayout::GetPartRects(hGroup, &rcGroup, parts, CK_GROUPBOX);
+        GetPartRects(hGroup, &rcGroup, parts, ControlKind::GroupBox);
     }));
     UpdateWindow(hDlg);
     return costs;

@@ -2,7 +2,8 @@
 
 #include "dialog/dialog_template.h"
 #include "engine/rate_layout.h"
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
+#include "engine/window_traits.h"
 
 namespace {
 
@@ -10,8 +11,7 @@ const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 bool HasDropDownList(HWND hCtrl)
 {
-    char szClass[16];
-    if (GetClassNameA(hCtrl, szClass, sizeof szClass) <= 0 || lstrcmpiA(szClass, "ComboBox") != 0)
+    if (!WindowClassName(hCtrl).Is(L"ComboBox"))
         return false;
     const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
     return type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
@@ -22,16 +22,12 @@ bool HasDropDownList(HWND hCtrl)
 // it the dialog font only afterwards.
 bool IsComboBox(HWND hCtrl)
 {
-    char szClass[16];
-    return GetClassNameA(hCtrl, szClass, sizeof szClass) > 0
-        && lstrcmpiA(szClass, "ComboBox") == 0;
+    return WindowClassName(hCtrl).Is(L"ComboBox");
 }
 
 bool IsIntegralList(HWND hCtrl)
 {
-    char szClass[16];
-    return GetClassNameA(hCtrl, szClass, sizeof szClass) > 0
-        && lstrcmpiA(szClass, "ListBox") == 0
+    return WindowClassName(hCtrl).Is(L"ListBox")
         && (GetWindowLongA(hCtrl, GWL_STYLE) & LBS_NOINTEGRALHEIGHT) == 0;
 }
 
@@ -114,15 +110,6 @@ SIZE ActualFrame(HWND hWnd)
     return frame;
 }
 
-void PlaceAnchor(CRateLayout& layout, HWND hCtrl, const RECT& rc)
-{
-    if (ControlAnchor* pAnchor = layout.FindAnchor(hCtrl)) {
-        pAnchor->rcInitial = rc;
-        pAnchor->rcAsked = rc;
-        pAnchor->rcTaken = rc;
-    }
-}
-
 }  // namespace
 
 CDialogDpi::CDialogDpi()
@@ -161,7 +148,7 @@ void CDialogDpi::Record(HWND hDlg, HWND hGrip, const DialogTemplateInfo* pTempla
         return;
     m_hDlg = hDlg;
     m_hGrip = hGrip;
-    m_nRecordDpi = m_nDpi = SoundDpi(AfxGetDpiForWindow(hDlg));
+    m_nRecordDpi = m_nDpi = SoundDpi(WindowDpi(hDlg));
     RECT rcUnits = { 0, 0, 4, 8 };
     MapDialogRect(hDlg, &rcUnits);
     m_baseRecord.cx = rcUnits.right > 0 ? rcUnits.right : 1;
@@ -191,12 +178,12 @@ void CDialogDpi::Record(HWND hDlg, HWND hGrip, const DialogTemplateInfo* pTempla
     m_sizePlaced = m_clientRecord.pixels;
     m_frameRecord = ActualFrame(hDlg);
 
-    AfxDisableDialogDpiRelayout(hDlg);
+    DisableDialogDpiRelayout(hDlg);
     size_t nNextItem = 0;
     for (HWND hCtrl = GetWindow(hDlg, GW_CHILD); hCtrl; hCtrl = GetWindow(hCtrl, GW_HWNDNEXT)) {
         if (hCtrl == m_hGrip)
             continue;
-        AfxDisableControlDpiRelayout(hCtrl);
+        DisableControlDpiRelayout(hCtrl);
         RecordChild(hCtrl, CreatedRect(hDlg, hCtrl), m_nRecordDpi,
                     MatchItem(pTemplate, &nNextItem, hCtrl));
     }
@@ -288,9 +275,9 @@ SIZE CDialogDpi::FrameSizeAt(UINT dpi) const
     if (dpi == m_nRecordDpi)
         return m_frameRecord;
     RECT rc = { 0, 0, 0, 0 };
-    AfxAdjustWindowRectExForDpi(&rc, static_cast<DWORD>(GetWindowLongA(m_hDlg, GWL_STYLE)),
-                                GetMenu(m_hDlg) != NULL,
-                                static_cast<DWORD>(GetWindowLongA(m_hDlg, GWL_EXSTYLE)), dpi);
+    AdjustWindowRectForDpi(&rc, static_cast<DWORD>(GetWindowLongA(m_hDlg, GWL_STYLE)),
+                           GetMenu(m_hDlg) != NULL,
+                           static_cast<DWORD>(GetWindowLongA(m_hDlg, GWL_EXSTYLE)), dpi);
     return SizeOf(rc);
 }
 
@@ -412,13 +399,13 @@ void CDialogDpi::Rebase(CRateLayout& layout, HFONT hFont, DialogBaseUnits base, 
     HFONT hSystemFont = NULL;
     if (GetObjectA(GetStockObject(SYSTEM_FONT), sizeof lfSystem, &lfSystem)) {
         lfSystem.lfHeight = MulDivRounded(lfSystem.lfHeight, static_cast<int>(dpi),
-                                          static_cast<int>(AfxGetSystemDpi()));
+                                          static_cast<int>(SystemDpi()));
         hSystemFont = CreateFontIndirectA(&lfSystem);
     }
 
     const SIZE client = TemplateClient(base);
     const RECT rcClient = { 0, 0, client.cx, client.cy };
-    layout.SetInitialClientRect(rcClient);
+    layout.RebaseClientRect(rcClient);
 
     for (HWND hCtrl = GetWindow(m_hDlg, GW_CHILD); hCtrl; hCtrl = GetWindow(hCtrl, GW_HWNDNEXT)) {
         if (hCtrl == m_hGrip)
@@ -451,16 +438,15 @@ void CDialogDpi::Rebase(CRateLayout& layout, HFONT hFont, DialogBaseUnits base, 
         RECT taken;
         if (!CRateLayout::GetChildRect(m_hDlg, hCtrl, &taken))
             taken = rc;
-        PlaceAnchor(layout, hCtrl, taken);
+        layout.RebaseAnchor(hCtrl, taken);
     }
     if (hSystemFont)
         DeleteObject(hSystemFont);     // each control holds the dialog font now
 
     if (m_hGrip) {
-        const int cx = AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
-        const int cy = AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
-        const RECT rcGrip = { client.cx - cx, client.cy - cy, client.cx, client.cy };
-        MoveWindow(m_hGrip, rcGrip.left, rcGrip.top, cx, cy, FALSE);
-        PlaceAnchor(layout, m_hGrip, rcGrip);
+        const SIZE grip = SizeGripSize(dpi);
+        const RECT rcGrip = { client.cx - grip.cx, client.cy - grip.cy, client.cx, client.cy };
+        MoveWindow(m_hGrip, rcGrip.left, rcGrip.top, grip.cx, grip.cy, FALSE);
+        layout.RebaseAnchor(m_hGrip, rcGrip);
     }
 }

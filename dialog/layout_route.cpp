@@ -1,6 +1,7 @@
 #include "dialog/layout_route.h"
 
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
+#include "engine/window_traits.h"
 
 namespace {
 
@@ -12,11 +13,8 @@ const UINT kRefreshDelayMs = 10;
 // colour, as lists and combo boxes do.
 bool IsTransparentBacked(HWND hCtrl)
 {
-    wchar_t szClass[32];
-    if (GetClassNameW(hCtrl, szClass, 32) <= 0)
-        return false;
-    return lstrcmpiW(szClass, L"Static") == 0 || lstrcmpiW(szClass, L"Button") == 0
-        || lstrcmpiW(szClass, L"msctls_trackbar32") == 0;
+    const WindowClassName name(hCtrl);
+    return name.Is(L"Static") || name.Is(L"Button") || name.Is(L"msctls_trackbar32");
 }
 
 }  // namespace

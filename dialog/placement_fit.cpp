@@ -4,19 +4,19 @@
 
 #include "dialog/min_track_size.h"
 #include "dialog/placement_record.h"
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
 
 // The grip is made at the window's DPI, so its room is measured there too.
 SIZE SmallestReachableWindow(HWND hWnd)
 {
-    const UINT dpi = AfxGetDpiForWindow(hWnd);
-    RECT rc = { 0, 0, AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi),
-                AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi) };
-    AfxAdjustWindowRectExForDpi(&rc, static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
-                                static_cast<DWORD>(GetWindowLongW(hWnd, GWL_EXSTYLE)), dpi);
+    const UINT dpi = WindowDpi(hWnd);
+    const SIZE grip = SizeGripSize(dpi);
+    RECT rc = { 0, 0, grip.cx, grip.cy };
+    AdjustWindowRectForDpi(&rc, static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(hWnd, GWL_EXSTYLE)), dpi);
     SIZE size = { rc.right - rc.left, rc.bottom - rc.top };
-    size.cx = std::max<LONG>(size.cx, AfxGetSystemMetricsForDpi(SM_CXMINTRACK, dpi));
-    size.cy = std::max<LONG>(size.cy, AfxGetSystemMetricsForDpi(SM_CYMINTRACK, dpi));
+    size.cx = std::max<LONG>(size.cx, SystemMetricForDpi(SM_CXMINTRACK, dpi));
+    size.cy = std::max<LONG>(size.cy, SystemMetricForDpi(SM_CYMINTRACK, dpi));
     return size;
 }
 

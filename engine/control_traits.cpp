@@ -2,23 +2,23 @@
 
 #include <string.h>
 
-int PartCount(int nKind)
+int PartCount(ControlKind kind)
 {
-    switch (nKind) {
-    case CK_GROUPBOX:
+    switch (kind) {
+    case ControlKind::GroupBox:
         return 9;   // whole, bottom, left, right, top, caption, three edge strips
-    case CK_FRAME:
+    case ControlKind::Frame:
         return 5;   // whole, bottom, left, right, top
-    case CK_LISTLIKE:
+    case ControlKind::Listlike:
         return 0;
     default:
         return 2;   // whole, and itself as its one part
     }
 }
 
-bool IsOpaqueKind(int nKind)
+bool IsOpaqueKind(ControlKind kind)
 {
-    return nKind != CK_FRAME && nKind != CK_GROUPBOX;
+    return kind != ControlKind::Frame && kind != ControlKind::GroupBox;
 }
 
 namespace {

@@ -4,17 +4,35 @@
 #ifndef TENSILO_ENGINE_CONTROL_TRAITS_H
 #define TENSILO_ENGINE_CONTROL_TRAITS_H
 
-#include "engine/rate_layout.h"
+#include <windows.h>
+
+// Repaint class of a child control.
+enum class ControlKind {
+    Listlike,   // list boxes, list views, tree views, tabs, extended combos
+    Solid,      // every other control
+    Frame,      // frame and etched-line statics
+    GroupBox    // group boxes
+};
+
+// The most rectangles any kind needs: a group box's nine.
+enum { MAX_PART_RECTS = 9 };
+
+// A control's whole rectangle followed by its border parts.
+typedef RECT PartRects[MAX_PART_RECTS];
 
 // The rectangles of a control's PartRects: the whole rectangle, then one per
 // border part. A list-like control is described by none, since nothing of
 // it is repainted from outside.
-int PartCount(int nKind);
+int PartCount(ControlKind kind);
 
 // Opaque controls cover their rectangle completely, so the background fill
 // leaves them out; frames and group boxes are see-through and get the fill
 // under them, and a refresh once resizing has settled.
-bool IsOpaqueKind(int nKind);
+bool IsOpaqueKind(ControlKind kind);
+
+// The kind of a window from its class and style. A window whose class cannot
+// be read counts as list-like: it is left alone after a move.
+ControlKind ClassifyControl(HWND hCtrl);
 
 // Whether a window class repaints itself completely, edge included, after a
 // move: list boxes, list views, tree views, tab controls and extended combo

@@ -1,204 +1,166 @@
 #include "engine/expression_terms.h"
 
-#include "engine/wide_rule_text.h"
-
-#include <cstdlib>
+#include <cwchar>
 #include <cstring>
+
+using tensilo::rule::Meaning;
+using tensilo::rule::Text;
 
 namespace {
 
-// The characters that may open a term as its factor. The white space is the
-// default locale's, spelled out so that no char reaches isspace signed.
-bool IsNumberChar(char c)
+char UpperUnit(char c)
 {
-    return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '+' || c == '-'
-        || c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool IsDigit(char c)
+wchar_t UpperUnit(wchar_t c)
 {
-    return c >= '0' && c <= '9';
+    return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
 }
 
-bool IsBlank(char c)
+bool OpensDoubleByte(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return IsDBCSLeadByte(static_cast<BYTE>(c)) != FALSE;
 }
 
-// Length of the decimal number at the start of [pch, pch + nLength): an
-// optional sign, digits with an optional ".", an optional exponent; 0 when
-// there are no digits.
-int DecimalLength(const char* pch, int nLength)
+bool OpensDoubleByte(wchar_t)
 {
-    int i = 0;
-    if (i < nLength && (pch[i] == '+' || pch[i] == '-'))
-        ++i;
-    int nDigits = 0;
-    for (; i < nLength && IsDigit(pch[i]); ++i)
-        ++nDigits;
-    if (i < nLength && pch[i] == '.')
-        for (++i; i < nLength && IsDigit(pch[i]); ++i)
-            ++nDigits;
-    if (nDigits == 0)
-        return 0;
-    if (i < nLength && (pch[i] == 'E' || pch[i] == 'e')) {
-        int j = i + 1;
-        if (j < nLength && (pch[j] == '+' || pch[j] == '-'))
-            ++j;
-        if (j < nLength && IsDigit(pch[j])) {
-            while (j < nLength && IsDigit(pch[j]))
-                ++j;
-            i = j;
-        }
+    return false;
+}
+
+// Spaces dropped and a-z upper-cased from termBegin on, as whole-text
+// normalisation does: the byte after a lead byte, spaces skipped, is its
+// trail byte and stays as it is. Only [from, to) is kept.
+template <class Char>
+std::basic_string<Char> ReadUnits(const Text<Char>& text, size_t termBegin, size_t from, size_t to)
+{
+    std::basic_string<Char> units;
+    bool bTrail = false;
+    for (size_t i = termBegin; i < to; ++i) {
+        const Char c = text.p[i];
+        if (text.IsSpace(i))
+            continue;
+        const bool bThisTrail = bTrail;
+        bTrail = !bThisTrail && OpensDoubleByte(c);
+        if (i >= from)
+            units += bThisTrail ? c : UpperUnit(c);
     }
-    return i;
+    return units;
 }
 
-// The factor is the decimal number that the text begins with, after white
-// space; anything else reads as 0.0. Only that number reaches atof, so that
-// every C runtime reads the same value: some would also take "NAN", "INF"
-// or hexadecimal, which the language does not have.
-double FactorValue(const char* pch, int nLength)
-{
-    int nBlanks = 0;
-    while (nBlanks < nLength && IsBlank(pch[nBlanks]))
-        ++nBlanks;
-    const int nNumber = DecimalLength(pch + nBlanks, nLength - nBlanks);
-    if (nNumber == 0)
-        return 0.0;
-    const CString number(pch + nBlanks, nNumber);
-    return std::atof(number);
-}
+size_t Length(const char* psz) { return std::strlen(psz); }
+size_t Length(const wchar_t* psz) { return std::wcslen(psz); }
 
-// Position of the last ')' in [begin, end), or -1.
-int LastCloseParen(const char* text, int begin, int end)
-{
-    for (int i = end - 1; i >= begin; --i)
-        if (text[i] == ')')
-            return i;
-    return -1;
-}
+// Scaling terms measured from a fixed rectangle; the first unknown keyword
+// kept in its text.
+template <class Char>
+class TermSink {
+public:
+    TermSink(const RECT* pReference, const RECT& rcClient, std::basic_string<Char>* pUnknown)
+        : m_pReference(pReference), m_rcClient(rcClient), m_pUnknown(pUnknown)
+    {
+    }
 
-struct KeywordEntry {
-    const char* name;
-    TermAction action;
-    int axes;
+    void Scale(int axes, double k, RateSet& rates)
+    {
+        WriteTermRates(Meaning{ tensilo::rule::TERM_SCALE, axes }, k, m_pReference, m_rcClient,
+                       &rates);
+    }
+    void Unknown(const Text<Char>& text, tensilo::rule::KeywordPlace place)
+    {
+        *m_pUnknown = ReadAsTerm(text, place.termBegin, place.keyBegin, place.keyEnd);
+    }
+
+private:
+    const RECT* m_pReference;
+    const RECT& m_rcClient;
+    std::basic_string<Char>* m_pUnknown;
 };
 
-const KeywordEntry kKeywords[] = {
-    { "X",   TERM_MOVE,    AXIS_X },  { "PX",  TERM_MOVE,    AXIS_X },
-    { "Y",   TERM_MOVE,    AXIS_Y },  { "PY",  TERM_MOVE,    AXIS_Y },
-    { "XY",  TERM_MOVE,    AXIS_XY }, { "P",   TERM_MOVE,    AXIS_XY },
-    { "PXY", TERM_MOVE,    AXIS_XY },
-    { "SX",  TERM_STRETCH, AXIS_X },  { "SY",  TERM_STRETCH, AXIS_Y },
-    { "S",   TERM_STRETCH, AXIS_XY }, { "SXY", TERM_STRETCH, AXIS_XY },
-    { "RX",  TERM_SCALE,   AXIS_X },  { "RY",  TERM_SCALE,   AXIS_Y },
-    { "R",   TERM_SCALE,   AXIS_XY }, { "RXY", TERM_SCALE,   AXIS_XY },
-    { "",    TERM_SCALE,   AXIS_XY },
-};
+template <class Char>
+bool Parse(const Char* pszRule, const RECT* pReference, const RECT& rcClient, RateSet* pRates,
+           std::basic_string<Char>* pUnknown)
+{
+    static const Char kEmpty[1] = {};
+    const Char* p = pszRule ? pszRule : kEmpty;
+    TermSink<Char> sink(pReference, rcClient, pUnknown);
+    return tensilo::rule::ReadRule(p, Length(p), *pRates, sink);
+}
 
 }  // namespace
 
-CString NormalizeExpression(const char* pszExpr)
+std::string ReadAsTerm(const Text<char>& text, size_t termBegin, size_t from, size_t to)
 {
-    CString expr(pszExpr);
-    expr.Remove(' ');
-    expr.MakeUpper();
+    return ReadUnits(text, termBegin, from, to);
+}
+
+std::wstring ReadAsTerm(const Text<wchar_t>& text, size_t termBegin, size_t from, size_t to)
+{
+    return ReadUnits(text, termBegin, from, to);
+}
+
+std::string NormalizeExpression(const char* pszExpr)
+{
+    std::string expr;
+    for (const char* p = pszExpr ? pszExpr : ""; *p; ++p)
+        if (*p != ' ')
+            expr += *p;
+    for (size_t i = 0; i < expr.size(); ++i) {
+        if (OpensDoubleByte(expr[i]) && i + 1 < expr.size())
+            ++i;    // the trail byte may look like a letter; it is not one
+        else
+            expr[i] = UpperUnit(expr[i]);
+    }
     return expr;
 }
 
-std::vector<CString> SplitTerms(const CString& expr)
+std::vector<std::string> SplitTerms(const std::string& expr)
 {
-    std::vector<CString> terms;
-    int start = 0;
+    std::vector<std::string> terms;
+    size_t start = 0;
     for (;;) {
-        const int plus = expr.Find('+', start);
-        if (plus < 0) {
-            terms.push_back(expr.Mid(start));
+        const size_t plus = expr.find('+', start);
+        if (plus == std::string::npos) {
+            terms.push_back(expr.substr(start));
             return terms;
         }
-        terms.push_back(expr.Mid(start, plus - start));
+        terms.push_back(expr.substr(start, plus - start));
         start = plus + 1;
     }
 }
 
-TermReader::TermReader(const char* pszExpr)
-    : m_p(pszExpr ? pszExpr : ""), m_bDone(false), m_bTrailByte(false)
+template <class Char>
+BasicTermReader<Char>::BasicTermReader(const Char* pszRule)
+    : m_text{ pszRule, pszRule ? Length(pszRule) : 0 }, m_start(0)
 {
 }
 
-// Spaces are skipped and letters upper-cased exactly as NormalizeExpression
-// does on the whole text: a trail byte is never upper-cased, and a "+" ends
-// a term even where it stands as a trail byte, as the byte-wise split does.
-bool TermReader::Next(CString& term)
+template <class Char>
+bool BasicTermReader<Char>::Next(std::basic_string<Char>& term)
 {
-    if (m_bDone)
+    if (m_start > m_text.n)
         return false;
-    term.Empty();
-    for (;; ++m_p) {
-        const unsigned char c = static_cast<unsigned char>(*m_p);
-        if (c == '\0') {
-            m_bDone = true;
-            return true;
-        }
-        if (c == ' ')
-            continue;
-        const bool bTrail = m_bTrailByte;
-        m_bTrailByte = false;
-        if (c == '+') {
-            ++m_p;
-            return true;
-        }
-        if (bTrail) {
-            term += static_cast<char>(c);
-        } else if (IsDBCSLeadByte(c)) {
-            m_bTrailByte = true;
-            term += static_cast<char>(c);
-        } else {
-            term += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        }
-    }
+    const size_t end = tensilo::rule::TermEnd(m_text, m_start);
+    term = ReadAsTerm(m_text, m_start, m_start, end);
+    m_start = end + 1;
+    return true;
 }
 
-void SplitKeywordAndFactor(const char* pszTerm, CString& keyword, double& factor)
+template class BasicTermReader<char>;
+template class BasicTermReader<wchar_t>;
+
+void SplitTerm(const char* pszTerm, std::string& keyword, double& factor)
 {
-    const char* term = pszTerm ? pszTerm : "";
-    int begin = 0;
-    int end = static_cast<int>(std::strlen(term));
-    factor = 1.0;
-
-    while (begin < end && term[begin] == '(') {
-        if (term[end - 1] == ')') {
-            ++begin;    // wholly in parentheses: split what is inside
-            --end;
-            continue;
-        }
-        const int close = LastCloseParen(term, begin + 1, end);
-        if (close < 0) {
-            keyword = CString(term + begin, end - begin);
-            return;
-        }
-        keyword = CString(term + close + 1, end - close - 1);
-        if (close > begin + 1)
-            factor = FactorValue(term + begin + 1, close - begin - 1);
-        return;
-    }
-
-    int scan = begin;
-    while (scan < end && IsNumberChar(term[scan]))
-        ++scan;
-    keyword = CString(term + scan, end - scan);
-    if (scan > begin)
-        factor = FactorValue(term + begin, scan - begin);
+    const Text<char> text{ pszTerm, pszTerm ? std::strlen(pszTerm) : 0 };
+    const tensilo::rule::TermParts parts = tensilo::rule::SplitTerm(text, 0, text.n);
+    keyword = ReadAsTerm(text, 0, parts.keyBegin, parts.keyEnd);
+    factor = parts.factor;
 }
 
-KeywordMeaning LookupKeyword(const char* pszKeyword)
+Meaning LookupKeyword(const char* pszKeyword)
 {
-    const char* keyword = pszKeyword ? pszKeyword : "";
-    for (const KeywordEntry& entry : kKeywords)
-        if (std::strcmp(entry.name, keyword) == 0)
-            return KeywordMeaning{ entry.action, entry.axes };
-    return KeywordMeaning{ TERM_UNKNOWN, 0 };
+    const Text<char> text{ pszKeyword, pszKeyword ? std::strlen(pszKeyword) : 0 };
+    return tensilo::rule::Lookup(text, 0, text.n);
 }
 
 double RelativeRate(int edge, int nearSide, int farSide, double k)
@@ -210,91 +172,52 @@ double RelativeRate(int edge, int nearSide, int farSide, double k)
     return (static_cast<double>(edge) - nearSide) * k / extent;
 }
 
-void WriteTermRates(const KeywordMeaning& meaning, double k, const RECT* pReference,
+void WriteTermRates(const Meaning& meaning, double k, const RECT* pReference,
                     const RECT& rcClient, RateSet* pRates)
 {
-    const bool bX = (meaning.axes & AXIS_X) != 0;
-    const bool bY = (meaning.axes & AXIS_Y) != 0;
     switch (meaning.action) {
-    case TERM_MOVE:
-        if (bX)
-            pRates->rateLeft = pRates->rateRight = k;
-        if (bY)
-            pRates->rateTop = pRates->rateBottom = k;
+    case tensilo::rule::TERM_MOVE:
+    case tensilo::rule::TERM_STRETCH:
+        tensilo::rule::WriteFixedRates(meaning, k, *pRates);
         break;
-    case TERM_STRETCH:
-        if (bX) {
-            pRates->rateLeft = 0.0;
-            pRates->rateRight = k;
-        }
-        if (bY) {
-            pRates->rateTop = 0.0;
-            pRates->rateBottom = k;
-        }
-        break;
-    case TERM_SCALE:
+    case tensilo::rule::TERM_SCALE:
         if (!pReference)
             break;
-        if (bX) {
+        if (meaning.axes & tensilo::rule::AXIS_X) {
             pRates->rateLeft = RelativeRate(pReference->left, rcClient.left, rcClient.right, k);
             pRates->rateRight = RelativeRate(pReference->right, rcClient.left, rcClient.right, k);
         }
-        if (bY) {
+        if (meaning.axes & tensilo::rule::AXIS_Y) {
             pRates->rateTop = RelativeRate(pReference->top, rcClient.top, rcClient.bottom, k);
             pRates->rateBottom = RelativeRate(pReference->bottom, rcClient.top, rcClient.bottom, k);
         }
         break;
-    case TERM_UNKNOWN:
+    case tensilo::rule::TERM_UNKNOWN:
         break;
     }
 }
 
-namespace {
-
-// The loop of both rule parses: Reader yields 8-bit terms (TermReader,
-// WideTermReader).
-template <class Reader>
-bool ParseTerms(Reader& reader, const RECT* pReference, const RECT& rcClient,
-                RateSet* pRates, CString* pUnknown)
-{
-    CString term;
-    CString keyword;
-    while (reader.Next(term)) {
-        double k;
-        SplitKeywordAndFactor(term, keyword, k);
-        const KeywordMeaning meaning = LookupKeyword(keyword);
-        if (meaning.action == TERM_UNKNOWN) {
-            *pUnknown = keyword;
-            return false;
-        }
-        WriteTermRates(meaning, k, pReference, rcClient, pRates);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient,
-               RateSet* pRates, CString* pUnknown)
+               RateSet* pRates, std::string* pUnknown)
 {
-    TermReader reader(pszRule);
-    return ParseTerms(reader, pReference, rcClient, pRates, pUnknown);
+    return Parse(pszRule, pReference, rcClient, pRates, pUnknown);
 }
 
 bool ParseRule(const wchar_t* pszRule, const RECT* pReference, const RECT& rcClient,
                RateSet* pRates, std::wstring* pUnknown)
 {
-    WideTermReader reader(pszRule);
-    CString unknown;
-    if (ParseTerms(reader, pReference, rcClient, pRates, &unknown))
-        return true;
-    *pUnknown = DecodeRuleText(unknown);
-    return false;
+    return Parse(pszRule, pReference, rcClient, pRates, pUnknown);
 }
 
-CString UnknownKeywordMessage(const char* pszKeyword)
+bool ParseTerm(const char* pszTerm, const RECT* pReference, const RECT& rcClient,
+               RateSet* pRates, std::string* pUnknown)
 {
-    CString text;
-    text.Format("'%s' is not a predefined keyword.", pszKeyword ? pszKeyword : "");
-    return text;
+    const Text<char> text{ pszTerm, pszTerm ? std::strlen(pszTerm) : 0 };
+    TermSink<char> sink(pReference, rcClient, pUnknown);
+    return tensilo::rule::ReadTerm(text, 0, text.n, *pRates, sink);
+}
+
+std::wstring UnknownKeywordMessage(const wchar_t* pszKeyword)
+{
+    return L"'" + std::wstring(pszKeyword ? pszKeyword : L"") + L"' is not a predefined keyword.";
 }

@@ -1,19 +1,6 @@
-// The rate expression language, as pure functions over plain values.
-//
-//   expression := term { "+" term }      "+" only separates; a later term
-//                                        overwrites what an earlier one wrote
-//   term       := [factor] keyword       factor 1.0 when absent
-//              |  "(" factor ")" keyword |  "(" term ")"
-//   factor     := what atof reads from the leading digits, ".", "E", "-"
-//                 and white space ("-" alone reads as 0.0)
-//   keyword    := X | Y | XY   move:    left, right (X) / top, bottom (Y) = k
-//              |  SX | SY | S  stretch: near edge 0.0, far edge k
-//              |  RX | RY | R  scale:   edge distance from the client origin
-//                                       x k / client width (or height)
-//   aliases: P, PXY, SXY, RXY = the two-axis forms; PX = X; PY = Y;
-//            an empty keyword is R.
-//
-// Spaces (0x20 only) are dropped and letters upper-cased before any of this.
+// The engine's side of the rule language (grammar: engine/rule_parse.h):
+// the run-time parse over plain values, the text of an unknown keyword, and
+// the pieces tests take apart.
 #ifndef TENSILO_ENGINE_EXPRESSION_TERMS_H
 #define TENSILO_ENGINE_EXPRESSION_TERMS_H
 
@@ -23,76 +10,77 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
-#include "platform/cstring.h"
+#include "engine/rule_parse.h"
 
-// The expression with every 0x20 removed and upper-cased; null is empty.
-CString NormalizeExpression(const char* pszExpr);
+// The expression with every 0x20 removed and upper-cased, a double-byte
+// character of the code page left as it is; null is empty.
+std::string NormalizeExpression(const char* pszExpr);
 
 // The terms between the "+" separators: n separators give n + 1 terms.
-std::vector<CString> SplitTerms(const CString& expr);
+std::vector<std::string> SplitTerms(const std::string& expr);
 
-// The terms of SplitTerms(NormalizeExpression(pszExpr)), read one at a time
-// straight from the text, so that a parse holds only the term at hand: its
-// memory is bounded by the longest term, not by the number of terms. The
-// whole-text functions above stay as the plain statement of what it yields.
-class TermReader {
+// The terms of a rule one at a time, as the parse reads them, in the form
+// the whole-text functions above give: those are the plain statement of
+// what it yields. Only the term at hand is held. For char text a byte that
+// ends a double-byte character is never upper-cased, and a "+" in its place
+// still separates; wide text has no such characters.
+template <class Char>
+class BasicTermReader {
 public:
-    explicit TermReader(const char* pszExpr);
+    explicit BasicTermReader(const Char* pszRule);
     // The next term into term (its buffer is reused); false after the last.
-    bool Next(CString& term);
+    bool Next(std::basic_string<Char>& term);
 
 private:
-    const char* m_p;
-    bool m_bDone;
-    bool m_bTrailByte;  // the next byte other than a space ends a double-byte character
+    tensilo::rule::Text<Char> m_text;
+    size_t m_start;     // of the next term; past the end after the last
 };
+typedef BasicTermReader<char> TermReader;
+typedef BasicTermReader<wchar_t> WideTermReader;
 
-// A term's keyword and factor. Parentheses around the whole term are peeled
-// in a loop, so deep nesting costs no stack.
-void SplitKeywordAndFactor(const char* pszTerm, CString& keyword, double& factor);
+// The text of [from, to) of the term that starts at termBegin as the parse
+// reads it (see BasicTermReader).
+std::string ReadAsTerm(const tensilo::rule::Text<char>& text, size_t termBegin, size_t from,
+                       size_t to);
+std::wstring ReadAsTerm(const tensilo::rule::Text<wchar_t>& text, size_t termBegin, size_t from,
+                        size_t to);
 
-enum TermAction {
-    TERM_UNKNOWN,   // not a keyword: nothing is written
-    TERM_MOVE,      // both edges of an axis become k
-    TERM_STRETCH,   // near edge 0.0, far edge k
-    TERM_SCALE      // both edges relative to the client rectangle
-};
+// A term's keyword and factor, the term read on its own ("+" does not
+// separate here).
+void SplitTerm(const char* pszTerm, std::string& keyword, double& factor);
 
-enum TermAxes {
-    AXIS_X = 1,
-    AXIS_Y = 2,
-    AXIS_XY = AXIS_X | AXIS_Y
-};
-
-struct KeywordMeaning {
-    TermAction action;
-    int axes;       // TermAxes; 0 for TERM_UNKNOWN
-};
-
-// What a keyword (after SplitKeywordAndFactor) means, aliases resolved.
-KeywordMeaning LookupKeyword(const char* pszKeyword);
+// What a keyword (after SplitTerm) means, aliases resolved.
+tensilo::rule::Meaning LookupKeyword(const char* pszKeyword);
 
 // (edge - nearSide) x k / (farSide - nearSide); an empty span gives 0.0.
 double RelativeRate(int edge, int nearSide, int farSide, double k);
 
 // Writes the fields that a known keyword names. pReference is the control's
 // rectangle for TERM_SCALE; without one a scaling term writes nothing.
-void WriteTermRates(const KeywordMeaning& meaning, double k, const RECT* pReference,
+void WriteTermRates(const tensilo::rule::Meaning& meaning, double k, const RECT* pReference,
                     const RECT& rcClient, RateSet* pRates);
 
 // A whole rule text, term by term, each written into *pRates as soon as it is
 // read. The first unrecognised keyword ends the parse: false, with that
-// keyword in *pUnknown, and what the terms before it wrote stays. pReference
-// is the control's rectangle for scaling terms, as for WriteTermRates.
+// keyword in *pUnknown as the parse read it (upper-cased a-z, without
+// spaces), and what the terms before it wrote stays. pReference is the
+// control's rectangle for scaling terms, as for WriteTermRates.
 bool ParseRule(const char* pszRule, const RECT* pReference, const RECT& rcClient,
-               RateSet* pRates, CString* pUnknown);
+               RateSet* pRates, std::string* pUnknown);
 // The same for a UTF-16 rule: the same rates and result as the char rule of
-// the same ASCII text; the unknown keyword is given exactly as written
-// (upper-cased a-z, without spaces), whatever its characters.
+// the same ASCII text; the unknown keyword is given in the units it was
+// written in, whatever they are.
 bool ParseRule(const wchar_t* pszRule, const RECT* pReference, const RECT& rcClient,
                RateSet* pRates, std::wstring* pUnknown);
+// One term, as SplitTerm reads it.
+bool ParseTerm(const char* pszTerm, const RECT* pReference, const RECT& rcClient,
+               RateSet* pRates, std::string* pUnknown);
+
+// The engine's parse of one term, with its warning; a term given on its own
+// is the whole rule its caller has.
+BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl, RateSet* pRates);
 
 // The warning for an unrecognised keyword; the keyword is shown literally.
-CString UnknownKeywordMessage(const char* pszKeyword);
+std::wstring UnknownKeywordMessage(const wchar_t* pszKeyword);
 
 #endif

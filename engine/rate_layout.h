@@ -13,9 +13,6 @@
 class InvalidationBatch;
 class ResizePass;
 
-// The start-up step of the engine's constants (platform/startup.h).
-enum { RATE_LAYOUT_STARTUP_STEP = 1005 };
-
 // Shares of the change of the parent's client width (left, right) and
 // height (top, bottom) added to each edge of a control's recorded rectangle.
 struct RateSet {
@@ -38,20 +35,10 @@ struct ControlAnchor {
     RECT rcTaken;
 };
 
-// Repaint class of a child control. What a kind implies (how many
-// rectangles describe it, whether it is opaque) is in control_traits.h.
-enum ControlKind {
-    CK_LISTLIKE = 0,    // list boxes, list views, tree views, tabs, extended combos
-    CK_SOLID = 2,       // every other control
-    CK_FRAME = 5,       // frame and etched-line statics
-    CK_GROUPBOX = 9     // group boxes
-};
-
-// The most rectangles any kind needs: a group box's nine.
-enum { MAX_PART_RECTS = 9 };
-
-// A control's whole rectangle followed by its border parts.
-typedef RECT PartRects[MAX_PART_RECTS];
+// Whether the size grip is shown: by the automatic rule (while the
+// background has the default colour, the window a sizing border and it is
+// not maximized), or always, or never. Any other value counts as Automatic.
+enum class GripMode { Automatic, Shown, Hidden };
 
 // Receives a rule's unknown keyword in place of the warning box: the id of
 // the control the rule was given to (0 for none), the whole rule text and the
@@ -77,22 +64,16 @@ public:
     // with a second size grip, is attached to it.
     static CRateLayout* FromWindow(HWND hWnd);
     void CreateSizeGrip();
-    ControlAnchor* SetAnchor(HWND hCtrl, const RateSet* pRates);
+    const ControlAnchor* SetAnchor(HWND hCtrl, const RateSet* pRates);
     BOOL RemoveAnchor(HWND hCtrl);
-    ControlAnchor* FindAnchor(HWND hCtrl) const;
+    const ControlAnchor* FindAnchor(HWND hCtrl) const;
     static BOOL GetChildRect(HWND hParent, HWND hCtrl, RECT* pRect);
     BOOL IsGripVisible() const;
     BOOL Resize();
     COLORREF GetBkColor() const { return m_crBack; }
     void SetBkColor(COLORREF crBack) { m_crBack = crBack; }
 
-    // ---- Classification and repaint after a move ----------------------
-    static int ClassifyControl(HWND hCtrl);
-    static void MeasureCaption(HWND hCtrl, SIZE* pSize);
-    static void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, int nKind);
-    static void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
-    static void AdjustGroupBoxParts(RECT* pParts, int d, int a);
-    static void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
+    // ---- Repaint after a move -----------------------------------------
     // Outside a resize pass these invalidate at once; the pass hands its
     // strip batch to the forms below instead.
     void InvalidateUncovered(const RECT* pOld, const RECT* pNew) const;
@@ -118,16 +99,6 @@ public:
     typename WideRuleEntry<Char>::Result ParseExpression(const Char* pszExpr, HWND hCtrl,
                                                          RateSet* pRates) const
         { return ParseWideExpression(pszExpr, hCtrl, pRates); }
-    BOOL ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const;
-    static void SplitTerm(const char* pszTerm, std::string& keyword, double& factor);
-    // The keyword in any string made from a pointer and a length (CString).
-    template <class String>
-    static void SplitTerm(const char* pszTerm, String& keyword, double& factor)
-    {
-        std::string text;
-        SplitTerm(pszTerm, text, factor);
-        keyword = String(text.c_str(), static_cast<int>(text.size()));
-    }
     // Null (the default) shows the warning box "'%s' is not a predefined
     // keyword."; a handler gets the warning instead, and nothing is shown.
     void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
@@ -160,8 +131,6 @@ public:
                                                          double gap, int horizontal,
                                                          const Char* pszRule)
         { return DistributeWideRange(nFirstID, nLastID, span, gap, horizontal, pszRule); }
-    void NormalizeRange(int& nFirstID, int& nLastID) const;
-    int CountRange(int nFirstID, int nLastID) const;
 
     // Untyped entries, kept for callers written against them: the rule is a
     // RateSet when nFlag is 1, else expression text; no result.
@@ -174,14 +143,21 @@ public:
     const ControlAnchor* GetFirstAnchor() const { return m_pHead; }
     const RECT& GetInitialClientRect() const { return m_rcInitial; }
     // A change of DPI places the template anew: the layout then measures
-    // from the client rectangle the template has at the new DPI.
-    void SetInitialClientRect(const RECT& rc) { m_rcInitial = rc; }
-    int GetGripMode() const { return m_nGripMode; }
-    void SetGripMode(int nMode) { m_nGripMode = nMode; }
+    // from the client rectangle the template has at the new DPI, and each
+    // control from where the template puts it there. A control's rectangle
+    // is also what it is taken to have answered, so that its next ask is
+    // made. FALSE for a control that has no anchor.
+    void RebaseClientRect(const RECT& rcClient) { m_rcInitial = rcClient; }
+    BOOL RebaseAnchor(HWND hCtrl, const RECT& rcInitial);
 
 private:
     CRateLayout(const CRateLayout&);             // owns nodes and regions
     CRateLayout& operator=(const CRateLayout&);
+
+    friend GripMode GetGripMode(const CRateLayout& layout);
+    friend void SetGripMode(CRateLayout& layout, GripMode mode);
+
+    ControlAnchor* FindNode(HWND hCtrl) const;
 
     BOOL ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const;
     BOOL SetWideControlRule(int nID, const wchar_t* pszRule);
@@ -193,6 +169,9 @@ private:
     void RepaintIfMirrored() const;
     const ChildList* ListChildrenForErase();
 
+    // One term on its own (engine/expression_terms.h) warns as a rule does.
+    friend BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl,
+                          RateSet* pRates);
     void WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const;
     void WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule, const std::wstring& keyword) const;
 
@@ -203,7 +182,10 @@ private:
     ControlAnchor* m_pHead;
     ControlAnchor* m_pTail;
     HWND m_hGrip;
-    int m_nGripMode;
+    GripMode m_gripMode;
+    // The button-face colour when the engine was made: the default
+    // background and the reference of the automatic grip rule.
+    COLORREF m_crDefaultBack;
     COLORREF m_crBack;
     HRGN m_hRgnBack;
     HRGN m_hRgnCtrl;

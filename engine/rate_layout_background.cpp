@@ -3,15 +3,16 @@
 // has settled.
 #include "engine/rate_layout.h"
 
-#include "engine/control_traits.h"
+#include "engine/rate_layout_internals.h"
 #include "engine/resize_pass.h"
+#include "engine/window_traits.h"
 
 namespace {
 
 // Modes that pin the grip; every other value means "follow the automatic rule".
-bool IsFixedGripMode(int nMode)
+bool IsFixedGripMode(GripMode mode)
 {
-    return nMode == SW_HIDE || nMode == SW_SHOW;
+    return mode == GripMode::Hidden || mode == GripMode::Shown;
 }
 
 bool Contains(const RECT& rcOuter, const RECT& rcInner)
@@ -56,7 +57,7 @@ bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcFill)
     RECT rc;
     if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc))
         return false;
-    return Contains(rc, rcFill) && IsOpaqueKind(CRateLayout::ClassifyControl(hCtrl));
+    return Contains(rc, rcFill) && IsOpaqueKind(ClassifyControl(hCtrl));
 }
 
 // Leaves hChild out of the area to fill if it is visible and opaque and the
@@ -66,7 +67,7 @@ void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBa
     RECT rc, rcCommon;
     if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
         return;     // hidden, or no defined place: left to the fill
-    if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(CRateLayout::ClassifyControl(hChild)))
+    if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(ClassifyControl(hChild)))
         return;
     SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
     CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
@@ -75,8 +76,8 @@ void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBa
 }  // namespace
 
 // The grip is shown or hidden first, so that its state now decides whether
-// its corner is left out of the fill. The regions are the engine's own; only
-// the brush is made per erase. Children outside the reachable area cannot
+// its corner is left out of the fill. The regions and the brush are the
+// engine's own. Children outside the reachable area cannot
 // change what the fill paints, so they are not classified.
 BOOL CRateLayout::EraseBackground(HDC hDC)
 {
@@ -84,8 +85,8 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
         return TRUE;    // not attached: there is no background of ours to paint
 
     if (m_hGrip) {
-        if (!IsFixedGripMode(m_nGripMode))
-            m_nGripMode = SW_SHOWDEFAULT;
+        if (!IsFixedGripMode(m_gripMode))
+            m_gripMode = GripMode::Automatic;
         ShowWindow(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
     }
 
@@ -104,9 +105,8 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
             LeaveOutIfOpaque(m_hWnd, hChild, rcFill, m_hRgnBack, m_hRgnCtrl);
     }
 
-    HBRUSH hBrush = CreateSolidBrush(m_crBack);
-    FillRgn(hDC, m_hRgnBack, hBrush);
-    DeleteObject(hBrush);
+    if (HBRUSH hBrush = GetBackgroundBrush())
+        FillRgn(hDC, m_hRgnBack, hBrush);
     return TRUE;
 }
 
@@ -120,7 +120,7 @@ const ChildList* CRateLayout::ListChildrenForErase()
 void CRateLayout::RefreshFrames() const
 {
     // A mirrored parent was repainted whole by the pass.
-    if (!m_hWnd || (static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL))
+    if (!m_hWnd || IsMirrored(m_hWnd))
         return;
     InvalidationBatch frames(m_hWnd, m_hRgnBatch, m_hRgnCtrl);
     for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
@@ -146,4 +146,14 @@ HBRUSH CRateLayout::GetBackgroundBrush()
     m_hBrushBack = hBrush;
     m_crBrush = m_crBack;
     return m_hBrushBack;
+}
+
+GripMode GetGripMode(const CRateLayout& layout)
+{
+    return layout.m_gripMode;
+}
+
+void SetGripMode(CRateLayout& layout, GripMode mode)
+{
+    layout.m_gripMode = mode;
 }

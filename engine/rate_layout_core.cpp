@@ -5,18 +5,8 @@
 
 #include "engine/rate_arithmetic.h"
 #include "engine/resize_pass.h"
-#include "platform/dpi.h"
-#include "platform/startup.h"
-
-// The button-face colour as it was at start-up: the default background and
-// the reference of the automatic grip rule.
-static COLORREF s_crDefaultBack;
-
-AFX_STARTUP(RATE_LAYOUT_STARTUP_STEP) static void CaptureDefaultBack()
-{
-    s_crDefaultBack = GetSysColor(COLOR_BTNFACE);
-    AfxNoteStartup(RATE_LAYOUT_STARTUP_STEP);
-}
+#include "engine/window_dpi.h"
+#include "engine/window_traits.h"
 
 namespace {
 
@@ -49,21 +39,14 @@ struct MoveTraits {
 MoveTraits ReadMoveTraits(HWND hCtrl)
 {
     MoveTraits traits = { false, false };
-    wchar_t szClass[16];
-    if (GetClassNameW(hCtrl, szClass, 16) <= 0)
-        return traits;
-    if (lstrcmpiW(szClass, L"ComboBox") == 0 || lstrcmpiW(szClass, L"ComboBoxEx32") == 0) {
+    const WindowClassName name(hCtrl);
+    if (name.Is(L"ComboBox") || name.Is(L"ComboBoxEx32")) {
         const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
         traits.bDropDownList = type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
     } else {
-        traits.bPage = lstrcmpW(szClass, L"#32770") == 0;
+        traits.bPage = name.Is(L"#32770");
     }
     return traits;
-}
-
-bool IsMirrored(HWND hWnd)
-{
-    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL) != 0;
 }
 
 // Only a sizing border lets the user drag the window's size; on any other
@@ -99,8 +82,9 @@ CRateLayout::CRateLayout()
       m_pHead(NULL),
       m_pTail(NULL),
       m_hGrip(NULL),
-      m_nGripMode(SW_SHOWDEFAULT),
-      m_crBack(s_crDefaultBack),
+      m_gripMode(GripMode::Automatic),
+      m_crDefaultBack(GetSysColor(COLOR_BTNFACE)),
+      m_crBack(m_crDefaultBack),
       m_hRgnBack(NULL),
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
@@ -155,14 +139,12 @@ void CRateLayout::CreateSizeGrip()
     RECT rc;
     GetClientRect(m_hWnd, &rc);
     // A per-monitor aware dialog may open on a monitor of another DPI.
-    const UINT dpi = AfxGetDpiForWindow(m_hWnd);
-    const int cx = AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
-    const int cy = AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi);
+    const SIZE grip = SizeGripSize(WindowDpi(m_hWnd));
     // Shown from the start only where the grip rule shows it.
     const DWORD visible = IsGripVisible() ? WS_VISIBLE : 0;
     m_hGrip = CreateWindowExA(0, "ScrollBar", "",
                               WS_CHILD | visible | WS_CLIPSIBLINGS | SBS_SIZEGRIP,
-                              rc.right - cx, rc.bottom - cy, cx, cy,
+                              rc.right - grip.cx, rc.bottom - grip.cy, grip.cx, grip.cy,
                               m_hWnd, NULL, NULL, NULL);
     if (!m_hGrip)
         return;
@@ -174,9 +156,9 @@ void CRateLayout::CreateSizeGrip()
 // control whose rectangle can't be read is refused, since there would be
 // nothing defined to record. The new node is allocated before the old one
 // is dropped, so a failed allocation leaves the list as it was.
-ControlAnchor* CRateLayout::SetAnchor(HWND hCtrl, const RateSet* pRates)
+const ControlAnchor* CRateLayout::SetAnchor(HWND hCtrl, const RateSet* pRates)
 {
-    ControlAnchor* pOld = FindAnchor(hCtrl);
+    const ControlAnchor* pOld = FindAnchor(hCtrl);
     if (pOld && hCtrl == m_hGrip)
         return pOld;
 
@@ -226,13 +208,29 @@ BOOL CRateLayout::RemoveAnchor(HWND hCtrl)
     return FALSE;
 }
 
-ControlAnchor* CRateLayout::FindAnchor(HWND hCtrl) const
+const ControlAnchor* CRateLayout::FindAnchor(HWND hCtrl) const
+{
+    return FindNode(hCtrl);
+}
+
+ControlAnchor* CRateLayout::FindNode(HWND hCtrl) const
 {
     for (ControlAnchor* p = m_pHead; p; p = p->pNext) {
         if (p->hCtrl == hCtrl)
             return p;
     }
     return NULL;
+}
+
+BOOL CRateLayout::RebaseAnchor(HWND hCtrl, const RECT& rcInitial)
+{
+    ControlAnchor* pAnchor = FindNode(hCtrl);
+    if (!pAnchor)
+        return FALSE;
+    pAnchor->rcInitial = rcInitial;
+    pAnchor->rcAsked = rcInitial;
+    pAnchor->rcTaken = rcInitial;
+    return TRUE;
 }
 
 // Both corners are mapped in one call: the client x of a mirrored parent
@@ -253,11 +251,11 @@ BOOL CRateLayout::GetChildRect(HWND hParent, HWND hCtrl, RECT* pRect)
 
 BOOL CRateLayout::IsGripVisible() const
 {
-    if (m_nGripMode == SW_HIDE)
+    if (m_gripMode == GripMode::Hidden)
         return FALSE;
-    if (m_nGripMode == SW_SHOW)
+    if (m_gripMode == GripMode::Shown)
         return TRUE;
-    if (m_crBack != s_crDefaultBack || !IsResizable(m_hWnd))
+    if (m_crBack != m_crDefaultBack || !IsResizable(m_hWnd))
         return FALSE;
     WINDOWPLACEMENT placement;
     placement.length = sizeof(placement);

@@ -1,10 +1,8 @@
-// Rate expressions: the text form of a control's rule. The grammar and the
-// keyword table are stated in expression_terms.h.
+// Rate expressions: the text form of a control's rule, read by
+// engine/rule_parse.h through expression_terms.h.
 #include "engine/rate_layout.h"
 
 #include "engine/expression_terms.h"
-#include "engine/wide_rule_text.h"
-#include "platform/app.h"
 
 namespace {
 
@@ -23,6 +21,17 @@ const RECT* ScaleReference(const CRateLayout& layout, HWND hCtrl, RECT* pRect)
     return CRateLayout::GetChildRect(layout.GetParentWindow(), hCtrl, pRect) ? pRect : NULL;
 }
 
+std::wstring Widened(UINT codePage, const char* pszText)
+{
+    const int nUnits = MultiByteToWideChar(codePage, 0, pszText, -1, NULL, 0);
+    if (nUnits <= 1)
+        return std::wstring();
+    std::wstring text(static_cast<size_t>(nUnits), L'\0');
+    MultiByteToWideChar(codePage, 0, pszText, -1, &text[0], nUnits);
+    text.resize(static_cast<size_t>(nUnits - 1));
+    return text;
+}
+
 std::string Utf8(const wchar_t* pszText)
 {
     const int nBytes = WideCharToMultiByte(CP_UTF8, 0, pszText, -1, NULL, 0, NULL, NULL);
@@ -34,6 +43,31 @@ std::string Utf8(const wchar_t* pszText)
     return text;
 }
 
+// The program's name for the box's title, as the module file names it.
+std::wstring ProgramName()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(NULL, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return std::wstring();
+    std::wstring name(path, n);
+    const size_t slash = name.find_last_of(L"\\/:");
+    if (slash != std::wstring::npos)
+        name.erase(0, slash + 1);
+    const size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
+
+// The warning box, in UTF-16 so that a keyword shows as written.
+void ShowUnknownKeyword(const std::wstring& keyword)
+{
+    const std::wstring title = ProgramName();
+    MessageBoxW(GetActiveWindow(), UnknownKeywordMessage(keyword.c_str()).c_str(),
+                title.empty() ? NULL : title.c_str(), MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 void CRateLayout::SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext)
@@ -42,74 +76,76 @@ void CRateLayout::SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pCo
     m_pRuleWarningContext = pContext;
 }
 
+// A char rule's texts are in the code page, and reach a handler so.
 void CRateLayout::WarnUnknownKeyword(HWND hCtrl, const char* pszRule, const char* pszKeyword) const
 {
     if (!m_pfnRuleWarning) {
-        AfxMessageBox(UnknownKeywordMessage(pszKeyword), MB_ICONWARNING, 0);
+        ShowUnknownKeyword(Widened(CP_ACP, pszKeyword ? pszKeyword : ""));
         return;
     }
     const int nControlID = hCtrl && IsWindow(hCtrl) ? GetDlgCtrlID(hCtrl) : 0;
-    m_pfnRuleWarning(m_pRuleWarningContext, nControlID, pszRule ? pszRule : "", pszKeyword);
+    m_pfnRuleWarning(m_pRuleWarningContext, nControlID, pszRule ? pszRule : "",
+                     pszKeyword ? pszKeyword : "");
 }
 
-// The box is the framework's, in UTF-16 so that the keyword shows as written;
-// a handler gets both texts in UTF-8.
+// A handler gets a wide rule's texts in UTF-8.
 void CRateLayout::WarnUnknownWideKeyword(HWND hCtrl, const wchar_t* pszRule,
                                          const std::wstring& keyword) const
 {
     if (!m_pfnRuleWarning) {
-        AfxMessageBoxW(UnknownKeywordMessageW(keyword.c_str()).c_str(), MB_ICONWARNING, 0);
+        ShowUnknownKeyword(keyword);
         return;
     }
     WarnUnknownKeyword(hCtrl, Utf8(pszRule ? pszRule : L"").c_str(), Utf8(keyword.c_str()).c_str());
 }
 
+namespace {
+
 // Terms are applied left to right, each as soon as it is read; the first
 // unrecognised one ends the parse, and what the terms before it wrote stays.
-BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const
+// read(reference, unknown) parses; warn(unknown) tells of its keyword.
+template <class String, class Read, class Warn>
+BOOL ReadAndWarn(const CRateLayout& layout, HWND hCtrl, Read read, Warn warn)
 {
     RECT rcReference;
-    const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
-    CString unknown;
-    if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
+    const RECT* pReference = ScaleReference(layout, hCtrl, &rcReference);
+    String unknown;
+    if (read(pReference, &unknown))
         return TRUE;
-    WarnUnknownKeyword(hCtrl, pszExpr, unknown);
+    warn(unknown);
     return FALSE;
+}
+
+}  // namespace
+
+BOOL CRateLayout::ParseExpression(const char* pszExpr, HWND hCtrl, RateSet* pRates) const
+{
+    return ReadAndWarn<std::string>(
+        *this, hCtrl,
+        [&](const RECT* pReference, std::string* pUnknown) {
+            return ParseRule(pszExpr, pReference, m_rcInitial, pRates, pUnknown);
+        },
+        [&](const std::string& unknown) { WarnUnknownKeyword(hCtrl, pszExpr, unknown.c_str()); });
 }
 
 BOOL CRateLayout::ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const
 {
-    RECT rcReference;
-    const RECT* pReference = ScaleReference(*this, hCtrl, &rcReference);
-    std::wstring unknown;
-    if (ParseRule(pszExpr, pReference, m_rcInitial, pRates, &unknown))
-        return TRUE;
-    WarnUnknownWideKeyword(hCtrl, pszExpr, unknown);
-    return FALSE;
+    return ReadAndWarn<std::wstring>(
+        *this, hCtrl,
+        [&](const RECT* pReference, std::wstring* pUnknown) {
+            return ParseRule(pszExpr, pReference, m_rcInitial, pRates, pUnknown);
+        },
+        [&](const std::wstring& unknown) { WarnUnknownWideKeyword(hCtrl, pszExpr, unknown); });
 }
 
-BOOL CRateLayout::ApplyTerm(const char* pszTerm, HWND hCtrl, RateSet* pRates) const
+BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl, RateSet* pRates)
 {
-    CString keyword;
-    double k;
-    SplitTerm(pszTerm, keyword, k);
-
-    const KeywordMeaning meaning = LookupKeyword(keyword);
-    if (meaning.action == TERM_UNKNOWN) {
-        // A term given on its own is the whole rule its caller has.
-        WarnUnknownKeyword(hCtrl, pszTerm, keyword);
-        return FALSE;
-    }
-    RECT rcReference;
-    const RECT* pReference =
-        meaning.action == TERM_SCALE ? ScaleReference(*this, hCtrl, &rcReference) : NULL;
-    WriteTermRates(meaning, k, pReference, m_rcInitial, pRates);
-    return TRUE;
-}
-
-void CRateLayout::SplitTerm(const char* pszTerm, std::string& keyword, double& factor)
-{
-    CString text;
-    SplitKeywordAndFactor(pszTerm, text, factor);
-    keyword.assign(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return ReadAndWarn<std::string>(
+        layout, hCtrl,
+        [&](const RECT* pReference, std::string* pUnknown) {
+            return ParseTerm(pszTerm, pReference, layout.GetInitialClientRect(), pRates, pUnknown);
+        },
+        [&](const std::string& unknown) {
+            layout.WarnUnknownKeyword(hCtrl, pszTerm, unknown.c_str());
+        });
 }

@@ -6,9 +6,10 @@
 #include <string.h>
 #include <wchar.h>
 
-#include "engine/control_traits.h"
 #include "engine/layout_geometry.h"
+#include "engine/rate_layout_internals.h"
 #include "engine/resize_pass.h"
+#include "engine/window_traits.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void RepaintMovedListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
         RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-enum { CLASS_NAME_CHARS = 100, CAPTION_CHARS = 260 };
+enum { CAPTION_CHARS = 260 };
 
 bool IsFrameStatic(DWORD style)
 {
@@ -76,27 +77,22 @@ DWORD ExStyleOf(HWND hCtrl)
 
 }  // namespace
 
-// A class name that cannot be read is taken as empty. Names are read in
-// UTF-16, so that none depends on the code page.
-int CRateLayout::ClassifyControl(HWND hCtrl)
+// A class name that cannot be read is taken as empty.
+ControlKind ClassifyControl(HWND hCtrl)
 {
-    wchar_t szClass[CLASS_NAME_CHARS];
-    int nLength = GetClassNameW(hCtrl, szClass, CLASS_NAME_CHARS);
-    if (nLength < 0 || nLength >= CLASS_NAME_CHARS)
-        nLength = 0;
-    szClass[nLength] = L'\0';
+    const WindowClassName name(hCtrl);
     const DWORD style = StyleOf(hCtrl);
 
-    if (wcscmp(szClass, L"Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX)
-        return CK_GROUPBOX;
-    if (wcscmp(szClass, L"Static") == 0 && IsFrameStatic(style))
-        return CK_FRAME;
-    return IsListLikeClass(szClass) ? CK_LISTLIKE : CK_SOLID;
+    if (name.Is(L"Button") && (style & BS_TYPEMASK) == BS_GROUPBOX)
+        return ControlKind::GroupBox;
+    if (name.Is(L"Static") && IsFrameStatic(style))
+        return ControlKind::Frame;
+    return IsListLikeClass(name.Text()) ? ControlKind::Listlike : ControlKind::Solid;
 }
 
 // Read and measured in UTF-16, as the control paints it, whatever the
 // window's character set and the code page.
-void CRateLayout::MeasureCaption(HWND hCtrl, SIZE* pSize)
+void MeasureCaption(HWND hCtrl, SIZE* pSize)
 {
     wchar_t szText[CAPTION_CHARS];
     int nLength = GetWindowTextW(hCtrl, szText, CAPTION_CHARS);
@@ -117,13 +113,13 @@ void CRateLayout::MeasureCaption(HWND hCtrl, SIZE* pSize)
     ReleaseDC(hCtrl, hDC);
 }
 
-void CRateLayout::GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, int nKind)
+void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
 {
-    switch (nKind) {
-    case CK_GROUPBOX:
+    switch (kind) {
+    case ControlKind::GroupBox:
         GetGroupBoxParts(hCtrl, pRect, pParts);
         break;
-    case CK_FRAME:
+    case ControlKind::Frame:
         GetFrameParts(hCtrl, pRect, pParts);
         break;
     default:
@@ -133,7 +129,7 @@ void CRateLayout::GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, int 
     }
 }
 
-void CRateLayout::GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
+void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 {
     SIZE caption;
     MeasureCaption(hCtrl, &caption);
@@ -144,12 +140,12 @@ void CRateLayout::GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
         AdjustGroupBoxParts(pParts, d, placement.a);
 }
 
-void CRateLayout::AdjustGroupBoxParts(RECT* pParts, int d, int a)
+void AdjustGroupBoxParts(RECT* pParts, int d, int a)
 {
     AddGroupBoxEdge(pParts, d, a);
 }
 
-void CRateLayout::GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
+void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 {
     FrameParts(*pRect, FrameLineWidth(StyleOf(hCtrl)), EdgeThickness(ExStyleOf(hCtrl)), pParts);
 }
@@ -176,17 +172,17 @@ void CRateLayout::InvalidateUncovered(const RECT* pOld, const RECT* pNew) const
 void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
                                    InvalidationBatch& strips)
 {
-    const int nKind = ClassifyControl(hCtrl);
-    if (nKind == CK_LISTLIKE) {
+    const ControlKind kind = ClassifyControl(hCtrl);
+    if (kind == ControlKind::Listlike) {
         RepaintMovedListLike(hCtrl, rcOld, rcNew);
         return;
     }
-    const int nParts = PartCount(nKind);
+    const int nParts = PartCount(kind);
     PartRects oldParts;
     PartRects newParts;
-    GetPartRects(hCtrl, &rcOld, oldParts, nKind);
-    GetPartRects(hCtrl, &rcNew, newParts, nKind);
-    if (nKind == CK_GROUPBOX) {
+    GetPartRects(hCtrl, &rcOld, oldParts, kind);
+    GetPartRects(hCtrl, &rcNew, newParts, kind);
+    if (kind == ControlKind::GroupBox) {
         for (int i = 0; i < nParts; ++i)
             oldParts[i] = InflatedUnlessEmpty(oldParts[i], 1);
     }

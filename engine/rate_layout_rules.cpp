@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/distribution.h"
+#include "engine/rate_layout_internals.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ int RuleToControl(CRateLayout& layout, int nID, const Rule& rule)
 
 int RuleToRange(CRateLayout& layout, int nFirstID, int nLastID, const Rule& rule)
 {
-    layout.NormalizeRange(nFirstID, nLastID);
+    NormalizeRange(layout, nFirstID, nLastID);
     RangeWalk walk(layout.GetParentWindow(), nFirstID, nLastID);
     int n = 0;
     while (HWND hChild = walk.Next())
@@ -156,8 +157,8 @@ int RuleToRange(CRateLayout& layout, int nFirstID, int nLastID, const Rule& rule
 int DistributeRule(CRateLayout& layout, int nFirstID, int nLastID, double span, double gap,
                    int horizontal, const Rule& rule)
 {
-    layout.NormalizeRange(nFirstID, nLastID);
-    const int nCount = layout.CountRange(nFirstID, nLastID);
+    NormalizeRange(layout, nFirstID, nLastID);
+    const int nCount = CountRange(layout, nFirstID, nLastID);
     if (nCount == 0)
         return 0;
     const Distribution distribution = MakeDistribution(nCount, span, gap);
@@ -248,13 +249,14 @@ BOOL CRateLayout::DistributeWideRange(int nFirstID, int nLastID, double span, do
 }
 
 // Puts the ends in z-order; 0 stands for the first or the last child.
-void CRateLayout::NormalizeRange(int& nFirstID, int& nLastID) const
+void NormalizeRange(const CRateLayout& layout, int& nFirstID, int& nLastID)
 {
+    const HWND hParent = layout.GetParentWindow();
     if (nFirstID == 0)
-        nFirstID = IdOf(FirstRuleChild(m_hWnd));
+        nFirstID = IdOf(FirstRuleChild(hParent));
 
     bool bFirstMet = false;
-    for (HWND h = FirstRuleChild(m_hWnd); h && !bFirstMet; h = NextRuleChild(h)) {
+    for (HWND h = FirstRuleChild(hParent); h && !bFirstMet; h = NextRuleChild(h)) {
         const int nID = GetDlgCtrlID(h);
         if (nID == nFirstID)
             bFirstMet = true;
@@ -264,13 +266,13 @@ void CRateLayout::NormalizeRange(int& nFirstID, int& nLastID) const
         }
     }
     if (nLastID == 0)
-        nLastID = IdOf(LastRuleChild(m_hWnd));
+        nLastID = IdOf(LastRuleChild(hParent));
 }
 
-int CRateLayout::CountRange(int nFirstID, int nLastID) const
+int CountRange(const CRateLayout& layout, int nFirstID, int nLastID)
 {
-    NormalizeRange(nFirstID, nLastID);
-    RangeWalk walk(m_hWnd, nFirstID, nLastID);
+    NormalizeRange(layout, nFirstID, nLastID);
+    RangeWalk walk(layout.GetParentWindow(), nFirstID, nLastID);
     int n = 0;
     while (walk.Next())
         ++n;

@@ -29,10 +29,10 @@ struct Outcome {
 Outcome Parse(const char* pszText)
 {
     Outcome outcome = { TRUE, { 7.0, 7.0, 7.0, 7.0 }, std::string() };
-    CString unknown;
+    std::string unknown;
     if (!ParseRule(pszText, &kControl, kClient, &outcome.rates, &unknown)) {
         outcome.result = FALSE;
-        outcome.warned = unknown.GetString();
+        outcome.warned = unknown;
     }
     return outcome;
 }
@@ -41,10 +41,10 @@ Outcome Parse(const char* pszText)
 void CheckKeywordsComeFromTheirTerms(const std::vector<std::string>& terms)
 {
     for (const std::string& term : terms) {
-        CString keyword;
+        std::string keyword;
         double k = 0.0;
-        SplitKeywordAndFactor(term.c_str(), keyword, k);
-        FUZZ_CHECK(strstr(term.c_str(), keyword) != NULL);
+        SplitTerm(term.c_str(), keyword, k);
+        FUZZ_CHECK(term.find(keyword) != std::string::npos);
     }
 }
 
@@ -52,18 +52,15 @@ std::vector<std::string> StreamedTerms(const char* pszText)
 {
     std::vector<std::string> terms;
     TermReader reader(pszText);
-    CString term;
+    std::string term;
     while (reader.Next(term))
-        terms.push_back(term.GetString());
+        terms.push_back(term);
     return terms;
 }
 
 std::vector<std::string> WholeTextTerms(const char* pszText)
 {
-    std::vector<std::string> terms;
-    for (const CString& term : SplitTerms(NormalizeExpression(pszText)))
-        terms.push_back(term.GetString());
-    return terms;
+    return SplitTerms(NormalizeExpression(pszText));
 }
 
 // The same rule spelled otherwise: blanks inserted, ASCII letters in the
@@ -138,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const Outcome first = Parse(text.c_str());
     if (!first.result)
-        FUZZ_CHECK(strstr(NormalizeExpression(text.c_str()), first.warned.c_str()) != NULL);
+        FUZZ_CHECK(NormalizeExpression(text.c_str()).find(first.warned) != std::string::npos);
     CheckWideForm(text, first);
 
     uint32_t seed = 2166136261u;

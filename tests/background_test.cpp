@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "kit/gdi_object_count.h"
 #include "kit/window_pixels.h"
@@ -106,7 +107,7 @@ TEST_F(BackgroundTest, ControlShownOrHiddenSinceLastEraseFollowsItsNewState)
 TEST_F(BackgroundTest, PaintsTheColourThatWasSet)
 {
     layout.SetBkColor(kDarkRed);
-    layout.SetGripMode(SW_SHOW);
+    SetGripMode(layout, GripMode::Shown);
     PixelImage actual(400, 300), expected(400, 300);
     EraseInto(actual);
     PaintExpected(expected, { hList, hButton, hCheck, layout.GetSizeGrip() });
@@ -115,16 +116,16 @@ TEST_F(BackgroundTest, PaintsTheColourThatWasSet)
 }
 
 struct GripCase {
-    int nModeBefore;
+    GripMode modeBefore;
     bool bNonDefaultColour;
     bool bMaximized;
     bool bShown;
-    int nModeAfter;
+    GripMode modeAfter;
 };
 
 void PrintTo(const GripCase& c, std::ostream* os)
 {
-    *os << "mode " << c.nModeBefore << (c.bNonDefaultColour ? ", dark red" : ", default colour")
+    *os << "mode " << static_cast<int>(c.modeBefore) << (c.bNonDefaultColour ? ", dark red" : ", default colour")
         << (c.bMaximized ? ", maximized" : ", normal");
 }
 
@@ -147,7 +148,7 @@ TEST_P(GripModeTest, GripAndItsCornerFollowTheMode)
         GetWindowPlacement(parent.Handle(), &wp);
         ASSERT_EQ(static_cast<UINT>(SW_SHOWMAXIMIZED), wp.showCmd);
     }
-    layout.SetGripMode(c.nModeBefore);
+    SetGripMode(layout, c.modeBefore);
     const RECT rcClient = parent.ClientRect();
 
     for (int nErase = 0; nErase < 2; ++nErase) {
@@ -155,7 +156,7 @@ TEST_P(GripModeTest, GripAndItsCornerFollowTheMode)
         PixelImage image(rcClient.right, rcClient.bottom);
         EraseInto(image);
         EXPECT_EQ(c.bShown, IsWindowVisible(hGrip) != FALSE);
-        EXPECT_EQ(c.nModeAfter, layout.GetGripMode());
+        EXPECT_EQ(c.modeAfter, GetGripMode(layout));
         const RECT rcGrip = parent.ChildRect(hGrip);
         EXPECT_EQ(!c.bShown, AllPixelsAre(image, rcGrip, layout.GetBkColor()));
         EXPECT_EQ(c.bShown, AllPixelsAre(image, rcGrip, kUntouched));
@@ -164,18 +165,18 @@ TEST_P(GripModeTest, GripAndItsCornerFollowTheMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GripModeTest, testing::Values(
-    GripCase{ SW_SHOWDEFAULT, false, false, true, SW_SHOWDEFAULT },
-    GripCase{ SW_SHOWDEFAULT, false, true, false, SW_SHOWDEFAULT },
-    GripCase{ SW_SHOWDEFAULT, true, false, false, SW_SHOWDEFAULT },
-    GripCase{ 3, false, false, true, SW_SHOWDEFAULT },
-    GripCase{ 3, true, false, false, SW_SHOWDEFAULT },
-    GripCase{ 3, false, true, false, SW_SHOWDEFAULT },
-    GripCase{ -1, false, false, true, SW_SHOWDEFAULT },
-    GripCase{ SW_HIDE, false, false, false, SW_HIDE },
-    GripCase{ SW_HIDE, true, true, false, SW_HIDE },
-    GripCase{ SW_SHOW, true, false, true, SW_SHOW },
-    GripCase{ SW_SHOW, false, true, true, SW_SHOW },
-    GripCase{ SW_SHOW, true, true, true, SW_SHOW }));
+    GripCase{ GripMode::Automatic, false, false, true, GripMode::Automatic },
+    GripCase{ GripMode::Automatic, false, true, false, GripMode::Automatic },
+    GripCase{ GripMode::Automatic, true, false, false, GripMode::Automatic },
+    GripCase{ static_cast<GripMode>(3), false, false, true, GripMode::Automatic },
+    GripCase{ static_cast<GripMode>(3), true, false, false, GripMode::Automatic },
+    GripCase{ static_cast<GripMode>(3), false, true, false, GripMode::Automatic },
+    GripCase{ static_cast<GripMode>(-1), false, false, true, GripMode::Automatic },
+    GripCase{ GripMode::Hidden, false, false, false, GripMode::Hidden },
+    GripCase{ GripMode::Hidden, true, true, false, GripMode::Hidden },
+    GripCase{ GripMode::Shown, true, false, true, GripMode::Shown },
+    GripCase{ GripMode::Shown, false, true, true, GripMode::Shown },
+    GripCase{ GripMode::Shown, true, true, true, GripMode::Shown }));
 
 TEST_F(BackgroundTest, ColourChangeHidesAnAutomaticGripAtTheNextErase)
 {

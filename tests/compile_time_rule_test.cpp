@@ -1,13 +1,19 @@
-// TENSILO_RULE reads a rule text while compiling and gives what the engine's
-// parser gives at run time: the same texts accepted, the same rates, over a
-// table of the rule language and the expression fuzzer's seed corpus.
+// TENSILO_RULE reads a rule text while compiling with the reader the engine
+// runs: the compile-time outcome (taken, refused for an unknown keyword or
+// for needing the control's rectangle) matches the run-time parse over a
+// table of the rule language and the expression fuzzer's seed corpus, and
+// every factor is the double nearest to its decimal, as the compiler reads
+// the same digits.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,42 +38,52 @@ static_assert(TENSILO_RULE("0.1X").rateLeft == 0.1, "the double nearest to 0.1")
 const RECT kClient = { 0, 0, 400, 300 };
 const RECT kControl = { 40, 30, 120, 60 };
 
-bool SameRate(double a, double b)
+const RECT kOtherControl = { 10, 200, 390, 260 };
+
+bool SameBits(double a, double b)
 {
-    return a == b || (std::isnan(a) && std::isnan(b));
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Both parsers over one text: the engine's accepts it without a warning
-// exactly when the compile-time one does or wants the rectangle, and where
-// the compile-time one accepts it the rates are the same.
+// The compile-time reading of a text against the engine's: the engine accepts
+// it exactly when it holds no unknown keyword, and where the compile-time one
+// takes it the engine gives the same rates to the bit, whatever the control's
+// rectangle.
 void ExpectAgreement(const std::string& text)
 {
-    RateSet runtime = { 0.0, 0.0, 0.0, 0.0 };
-    CString unknown;
-    const bool bAccepted = ParseRule(text.c_str(), &kControl, kClient, &runtime, &unknown);
-
-    std::vector<char> buffer(text.size() + 1);
-    const tensilo::rule::Outcome outcome =
-        tensilo::rule::Parse(text.c_str(), static_cast<int>(text.size()), buffer.data());
+    const tensilo::rule::Outcome outcome = tensilo::rule::ReadConstantRule(text.c_str(), text.size());
     const std::string shown = "'" + text + "'";
-    EXPECT_EQ(!bAccepted, outcome.status == tensilo::rule::RULE_UNKNOWN_KEYWORD) << shown;
-    if (outcome.status != tensilo::rule::RULE_OK)
-        return;
-    EXPECT_TRUE(SameRate(runtime.rateLeft, outcome.rates.rateLeft))
-        << shown << ": " << runtime.rateLeft << " against " << outcome.rates.rateLeft;
-    EXPECT_TRUE(SameRate(runtime.rateRight, outcome.rates.rateRight))
-        << shown << ": " << runtime.rateRight << " against " << outcome.rates.rateRight;
-    EXPECT_TRUE(SameRate(runtime.rateTop, outcome.rates.rateTop))
-        << shown << ": " << runtime.rateTop << " against " << outcome.rates.rateTop;
-    EXPECT_TRUE(SameRate(runtime.rateBottom, outcome.rates.rateBottom))
-        << shown << ": " << runtime.rateBottom << " against " << outcome.rates.rateBottom;
+    for (const RECT& rcControl : { kControl, kOtherControl }) {
+        RateSet runtime = { 0.0, 0.0, 0.0, 0.0 };
+        std::string unknown;
+        const bool bAccepted = ParseRule(text.c_str(), &rcControl, kClient, &runtime, &unknown);
+        EXPECT_EQ(!bAccepted, outcome.status == tensilo::rule::RULE_UNKNOWN_KEYWORD) << shown;
+        if (outcome.status != tensilo::rule::RULE_OK)
+            continue;
+        EXPECT_TRUE(SameBits(runtime.rateLeft, outcome.rates.rateLeft))
+            << shown << ": " << runtime.rateLeft << " against " << outcome.rates.rateLeft;
+        EXPECT_TRUE(SameBits(runtime.rateRight, outcome.rates.rateRight))
+            << shown << ": " << runtime.rateRight << " against " << outcome.rates.rateRight;
+        EXPECT_TRUE(SameBits(runtime.rateTop, outcome.rates.rateTop))
+            << shown << ": " << runtime.rateTop << " against " << outcome.rates.rateTop;
+        EXPECT_TRUE(SameBits(runtime.rateBottom, outcome.rates.rateBottom))
+            << shown << ": " << runtime.rateBottom << " against " << outcome.rates.rateBottom;
+    }
 }
 
 tensilo::rule::Status StatusOf(const char* pszText)
 {
     const std::string text(pszText);
-    std::vector<char> buffer(text.size() + 1);
-    return tensilo::rule::Parse(text.c_str(), static_cast<int>(text.size()), buffer.data()).status;
+    return tensilo::rule::ReadConstantRule(text.c_str(), text.size()).status;
+}
+
+double FactorOf(const std::string& term)
+{
+    std::string keyword;
+    double factor = -99.0;
+    SplitTerm(term.c_str(), keyword, factor);
+    EXPECT_EQ("X", keyword) << term;
+    return factor;
 }
 
 TEST(CompileTimeRule, AgreesWithTheEngineOverTheRuleLanguage)
@@ -103,6 +119,56 @@ TEST(CompileTimeRule, AgreesWithTheEngineOverTheRuleLanguage)
     ExpectAgreement("0." + std::string(900, '3') + "X");
     ExpectAgreement("1" + std::string(850, '0') + "E-850X");
     ExpectAgreement("4" + std::string(820, '9') + "E-821X");
+}
+
+// The compiler reads the digits of a literal to the nearest double, ties to
+// even: the reader must give the same bits.
+#define DECIMAL_CASE(literal) { #literal, literal }
+
+TEST(CompileTimeRule, FactorsAreTheNearestDoubles)
+{
+    struct Case {
+        std::string decimal;
+        double value;
+    };
+    const double kMax = std::numeric_limits<double>::max();
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    const double kSmallest = std::numeric_limits<double>::denorm_min();
+    const Case cases[] = {
+        DECIMAL_CASE(0.1), DECIMAL_CASE(0.3), DECIMAL_CASE(0.333), DECIMAL_CASE(2.5),
+        DECIMAL_CASE(1E23), DECIMAL_CASE(8.5E-1), DECIMAL_CASE(.5),
+        DECIMAL_CASE(1.7976931348623157E308), DECIMAL_CASE(1E308),
+        DECIMAL_CASE(2.2250738585072011E-308), DECIMAL_CASE(2.2250738585072014E-308),
+        DECIMAL_CASE(4.9E-324), DECIMAL_CASE(5E-324), DECIMAL_CASE(2.4703282292062328E-324),
+        DECIMAL_CASE(9007199254740993.0), DECIMAL_CASE(9007199254740995.0),
+        DECIMAL_CASE(123456789012345678901234567890.0),
+        DECIMAL_CASE(0.000000000000000000000000000000000000001),
+        DECIMAL_CASE(3.14159265358979323846264338327950288419716939937510582097494459230781640628620899),
+        DECIMAL_CASE(0.1000000000000000055511151231257827021181583404541015625),
+        DECIMAL_CASE(0.10000000000000000555111512312578270211815834045410156250001),
+        DECIMAL_CASE(0.1000000000000000055511151231257827021181583404541015624999),
+        // halfway between two doubles: to the even one; a digit more, up
+        DECIMAL_CASE(0.100000000000000012490009027033011079765856266021728515625),
+        DECIMAL_CASE(0.1000000000000000124900090270330110797658562660217285156251),
+        DECIMAL_CASE(1.00000000000000011102230246251565404236316680908203125),
+        DECIMAL_CASE(1.000000000000000111022302462515654042363166809082031250001),
+        // past the range, and below half the smallest double
+        { "1.7976931348623158E308", kMax }, { "1.7976931348623159E308", kInfinity },
+        { "1E309", kInfinity }, { "1E999", kInfinity }, { "-1E999", -kInfinity },
+        { "2.4703282292062327E-324", 0.0 }, { "1E-400", 0.0 }, { "-0", -0.0 },
+        { "1E99999999999999999999", kInfinity }, { "4.9406564584124654E-324", kSmallest },
+        // digits past what the reader keeps
+        { "0." + std::string(900, '3'), 1.0 / 3.0 }, { "1" + std::string(850, '0') + "E-850", 1.0 },
+        { "4" + std::string(820, '9') + "E-821", 0.5 },
+        { "0." + std::string(2000, '0') + "1E2000", 0.1 },
+    };
+    for (const Case& c : cases) {
+        const double factor = FactorOf(c.decimal + "X");
+        EXPECT_TRUE(SameBits(c.value, factor)) << c.decimal.substr(0, 80) << ": " << factor;
+        // The C runtime reads it alike.
+        EXPECT_TRUE(SameBits(std::strtod(c.decimal.c_str(), NULL), factor))
+            << c.decimal.substr(0, 80);
+    }
 }
 
 TEST(CompileTimeRule, AgreesWithTheEngineOverTheFuzzSeeds)
@@ -145,6 +211,10 @@ TEST(CompileTimeRule, RefusesUnknownKeywordsAndRatesThatNeedTheRectangle)
         { "RX+X", tensilo::rule::RULE_OK },
         { "0.0", tensilo::rule::RULE_OK },
         { "(0)", tensilo::rule::RULE_OK },
+        { "-0R", tensilo::rule::RULE_OK },
+        { "1E999R", tensilo::rule::RULE_NEEDS_RECTANGLE },  // an infinite factor scales too
+        { "X+(2)RY+SY", tensilo::rule::RULE_OK },
+        { "X+(2)RY+SX", tensilo::rule::RULE_NEEDS_RECTANGLE },
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.status, StatusOf(c.pszText)) << "'" << c.pszText << "'";

@@ -14,6 +14,7 @@
 
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "kit/real_dialogs.h"
 #include "kit/window_pixels.h"
@@ -199,7 +200,7 @@ TEST_P(ControlColoursTest, GroupBoxCaptionsShowTheDialogColour)
         RECT rc;
         ASSERT_TRUE(CRateLayout::GetChildRect(m_hDlg, hGroup, &rc));
         PartRects parts;
-        CRateLayout::GetPartRects(hGroup, &rc, parts, CK_GROUPBOX);
+        GetPartRects(hGroup, &rc, parts, ControlKind::GroupBox);
         const Shares shares = { m_pImage, parts[5] };
         EXPECT_GT(shares.of(kDarkRed), 0.4) << "group box " << nID;
         EXPECT_LT(shares.of(crFace), 0.05) << "group box " << nID;

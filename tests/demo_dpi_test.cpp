@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "demo/remote/tensilo_remote.h"
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
 #include "kit/system_dpi.h"
 
 namespace remote = tensilo_remote;
@@ -62,8 +62,8 @@ TEST_P(DemoAtSystemDpi, EveryControlIsWholeAndTheGripSitsInTheCorner)
     MapWindowPoints(NULL, hDlg, reinterpret_cast<POINT*>(&rcGrip), 2);
     EXPECT_EQ(rcClient.right, rcGrip.right);
     EXPECT_EQ(rcClient.bottom, rcGrip.bottom);
-    EXPECT_EQ(AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi), rcGrip.right - rcGrip.left);
-    EXPECT_EQ(AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi), rcGrip.bottom - rcGrip.top);
+    EXPECT_EQ(SystemMetricForDpi(SM_CXVSCROLL, dpi), rcGrip.right - rcGrip.left);
+    EXPECT_EQ(SystemMetricForDpi(SM_CYHSCROLL, dpi), rcGrip.bottom - rcGrip.top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, DemoAtSystemDpi, testing::Values(120u, 144u, 192u));

@@ -17,7 +17,7 @@ TEST(DemoStartupTest, ModulesStartInTheirOrderBeforeMain)
     std::vector<int> steps(notes.steps, notes.steps + notes.nCount);
     std::vector<int> expected = {
         DEMO_APP_STARTUP_STEP, DEMO_APP_OBJECT_STARTUP_STEP, DEMO_DLG_STARTUP_STEP,
-        RATE_LAYOUT_DLG_STARTUP_STEP, RATE_LAYOUT_STARTUP_STEP,
+        RATE_LAYOUT_DLG_STARTUP_STEP,
     };
     EXPECT_EQ(expected, steps);
 }

@@ -18,7 +18,7 @@
 #include "dialog/dialog_template.h"
 #include "engine/dialog_units.h"
 #include "engine/rate_layout.h"
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
 #include "kit/dialog_report.h"
 #include "kit/dpi_dialogs.h"
 #include "kit/system_dpi.h"
@@ -90,8 +90,8 @@ TEST_P(SystemDpi, MetricsForDpiMatchAFreshProcess)
     const Reference ref = RunReference(dpi, kFindReplaceDialog, false, kTemplateSize);
     ASSERT_TRUE(ref.bRan) << ref.output;
     EXPECT_EQ(dpi, ref.dpi);
-    EXPECT_EQ(ref.vscroll.cx, AfxGetSystemMetricsForDpi(SM_CXVSCROLL, dpi));
-    EXPECT_EQ(ref.vscroll.cy, AfxGetSystemMetricsForDpi(SM_CYHSCROLL, dpi));
+    EXPECT_EQ(ref.vscroll.cx, SystemMetricForDpi(SM_CXVSCROLL, dpi));
+    EXPECT_EQ(ref.vscroll.cy, SystemMetricForDpi(SM_CYHSCROLL, dpi));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wine, SystemDpi, testing::Values(96u, 120u, 144u, 192u));
@@ -103,7 +103,7 @@ TEST(DpiReference, AgreesWithThisProcessAtItsDpi)
     for (bool bFrame : { true, false }) {
         OpenedDialog dialog(kPageSetupDialog, bFrame);
         ASSERT_TRUE(dialog.Handle());
-        const Reference ref = RunReference(AfxGetSystemDpi(), kPageSetupDialog, bFrame,
+        const Reference ref = RunReference(::SystemDpi(), kPageSetupDialog, bFrame,
                                            kTemplateSize);
         ASSERT_TRUE(ref.bRan) << ref.output;
         EXPECT_EQ(ref.dialog, DescribeDialog(dialog.Handle())) << (bFrame ? "frame" : "plain");
@@ -119,7 +119,7 @@ LRESULT SendDpiChange(HWND hDlg, WPARAM wParam, bool bWithRect = true)
 {
     RECT rc = {};
     GetWindowRect(hDlg, &rc);
-    const int from = static_cast<int>(AfxGetDpiForWindow(hDlg));
+    const int from = static_cast<int>(WindowDpi(hDlg));
     const int to = LOWORD(wParam) ? LOWORD(wParam) : from;
     RECT suggested = { rc.left, rc.top, rc.left + MulDiv(rc.right - rc.left, to, from),
                        rc.top + MulDiv(rc.bottom - rc.top, to, from) };
@@ -193,7 +193,7 @@ protected:
     {
         m_pDialog.reset(new OpenedDialog(*GetParam().pDialog, GetParam().bFrame));
         ASSERT_TRUE(m_pDialog->Handle());
-        ASSERT_EQ(96u, AfxGetSystemDpi()) << "the tests' prefix runs at 96 dpi";
+        ASSERT_EQ(96u, ::SystemDpi()) << "the tests' prefix runs at 96 dpi";
         SIZE client = ClientSize(Handle());
         client.cx += 37;
         client.cy += 23;
@@ -225,9 +225,9 @@ TEST_P(DpiChain, EveryStepLooksOpenedFreshAtItsDpi)
         // The answer holds the frame the window system gives that DPI, which
         // wine does not draw; its client part is the size the dialog takes.
         RECT rcFrame = { 0, 0, 0, 0 };
-        AfxAdjustWindowRectExForDpi(&rcFrame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)),
-                                    FALSE, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)),
-                                    dpi);
+        AdjustWindowRectForDpi(&rcFrame, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE)),
+                               FALSE, static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE)),
+                               dpi);
         const SIZE client = ClientSize(Handle());
         EXPECT_EQ(asked.cx - (rcFrame.right - rcFrame.left), client.cx) << "WM_GETDPISCALEDSIZE at " << dpi;
         EXPECT_EQ(asked.cy - (rcFrame.bottom - rcFrame.top), client.cy) << "WM_GETDPISCALEDSIZE at " << dpi;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "runner/counting_heap.h"
 
@@ -48,7 +49,7 @@ TEST(Engine, StartsDetachedWithItsDefaults)
 {
     CRateLayout layout;
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), layout.GetBkColor());
-    EXPECT_EQ(SW_SHOWDEFAULT, layout.GetGripMode());
+    EXPECT_EQ(GripMode::Automatic, GetGripMode(layout));
     EXPECT_EQ(NULL, layout.GetParentWindow());
     EXPECT_EQ(NULL, layout.GetSizeGrip());
     EXPECT_EQ(NULL, layout.GetFirstAnchor());
@@ -89,7 +90,7 @@ protected:
 
     HWND AddButton(const RECT& rc) { return Add("Button", "Button", BS_PUSHBUTTON, rc); }
 
-    ControlAnchor* Anchor(HWND h, const RateSet& rates) { return m_layout.SetAnchor(h, &rates); }
+    const ControlAnchor* Anchor(HWND h, const RateSet& rates) { return m_layout.SetAnchor(h, &rates); }
 
     // Client size changed by (dx, dy) from the size at attach, then settled.
     void GrowBy(int dx, int dy)
@@ -286,7 +287,7 @@ TEST_F(ResizeTest, VisibleControlIsMovedWithItsDrawingOff)
 
 TEST_F(ResizeTest, HiddenControlIsMovedWithoutRedrawMessagesOrRepaint)
 {
-    m_layout.SetGripMode(SW_HIDE);    // keeps the grip's own strips out of the parent
+    SetGripMode(m_layout, GripMode::Hidden);    // keeps the grip's own strips out of the parent
     const RECT rc = { 20, 20, 100, 50 };
     HWND h = AddButton(rc);
     ASSERT_TRUE(Anchor(h, kMoveX));
@@ -343,7 +344,7 @@ TEST_F(ResizeTest, PassInvalidatesExactlyTheUncoveredStripsForErasing)
 TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeOnlyWhenItMovesWithoutResizing)
 {
     ASSERT_TRUE(RegisterPlainClass("View32"));    // list-like by name, default procedure
-    m_layout.SetGripMode(SW_HIDE);
+    SetGripMode(m_layout, GripMode::Hidden);
     const RECT rc = { 20, 20, 300, 200 };
     const RECT rcClient = { 0, 0, 280, 180 };
     HWND hMoved = Add("View32", "", 0, rc);
@@ -371,7 +372,7 @@ TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)
 {
     // wine's list view keeps drawing across WM_SETREDRAW, so its move itself
     // invalidates the area it left; the engine adds nothing to that.
-    m_layout.SetGripMode(SW_HIDE);
+    SetGripMode(m_layout, GripMode::Hidden);
     const RECT rc = { 20, 20, 300, 200 };
     HWND h = Add(WC_LISTVIEWA, "", LVS_REPORT, rc, WS_EX_CLIENTEDGE);
     ASSERT_TRUE(Anchor(h, kFollowCorner));
@@ -407,7 +408,7 @@ TEST_F(ResizeTest, GripOfAMaximizedParentIsMovedWithItsDrawingLeftOff)
     EXPECT_FALSE(IsWindowVisible(hGrip));
     EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
     EXPECT_TRUE(UpdateRegionIs(hGrip, {})) << DescribeUpdateRegion(hGrip);
-    EXPECT_EQ(SW_SHOWDEFAULT, m_layout.GetGripMode());
+    EXPECT_EQ(GripMode::Automatic, GetGripMode(m_layout));
 }
 
 TEST_F(ResizeTest, GripOnANonDefaultBackgroundIsMovedWithItsDrawingLeftOff)
@@ -439,12 +440,12 @@ TEST_F(ResizeTest, GripOnANonDefaultBackgroundIsMovedWithItsDrawingLeftOff)
 TEST_F(ResizeTest, GripModesOverrideTheAutomaticRule)
 {
     m_layout.SetBkColor(RGB(1, 2, 3));
-    m_layout.SetGripMode(SW_SHOW);
+    SetGripMode(m_layout, GripMode::Shown);
     EXPECT_TRUE(m_layout.IsGripVisible());
     m_layout.SetBkColor(GetSysColor(COLOR_BTNFACE));
-    m_layout.SetGripMode(SW_HIDE);
+    SetGripMode(m_layout, GripMode::Hidden);
     EXPECT_FALSE(m_layout.IsGripVisible());
-    EXPECT_EQ(SW_HIDE, m_layout.GetGripMode());
+    EXPECT_EQ(GripMode::Hidden, GetGripMode(m_layout));
 }
 
 TEST_F(ResizeTest, ThePassAllocatesNothing)
@@ -577,13 +578,13 @@ TEST_F(ResizeTest, FailedAllocationLeavesTheListAsItWas)
 {
     HWND hA = AddButton(MakeRect(20, 20, 100, 50));
     HWND hB = AddButton(MakeRect(20, 60, 100, 90));
-    ControlAnchor* pA = Anchor(hA, kMoveX);
+    const ControlAnchor* pA = Anchor(hA, kMoveX);
     ASSERT_TRUE(pA);
     const std::vector<HWND> before = AnchorOrder(m_layout);
 
     counting_heap::FailAllocations(true);
-    ControlAnchor* pNew = m_layout.SetAnchor(hB, &kMoveY);
-    ControlAnchor* pReplaced = m_layout.SetAnchor(hA, &kMoveY);
+    const ControlAnchor* pNew = m_layout.SetAnchor(hB, &kMoveY);
+    const ControlAnchor* pReplaced = m_layout.SetAnchor(hA, &kMoveY);
     counting_heap::FailAllocations(false);
 
     EXPECT_EQ(NULL, pNew);
@@ -651,7 +652,7 @@ TEST_F(ResizeTest, RemovingAnAnchorKeepsHeadAndTailRight)
         EXPECT_EQ(!expected.empty(), layout.Resize() != FALSE) << c.name;
 
         // Appending shows where the tail is.
-        ControlAnchor* pAppended = layout.SetAnchor(hAppended, &kMoveX);
+        const ControlAnchor* pAppended = layout.SetAnchor(hAppended, &kMoveX);
         ASSERT_TRUE(pAppended);
         expected.push_back(hAppended);
         EXPECT_EQ(expected, AnchorOrder(layout)) << c.name;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 
 namespace {
@@ -53,36 +54,36 @@ TEST_F(RepaintTest, ClassifiesRealControls)
     ASSERT_TRUE(RegisterPlainClass("View32"));
     ASSERT_TRUE(RegisterPlainClass("Box"));
     ASSERT_TRUE(RegisterPlainClass("ListBox2"));
-    struct Case { const char* cls; DWORD style; int kind; } const cases[] = {
-        { "Button", BS_AUTOCHECKBOX, CK_SOLID },
-        { "Button", BS_AUTORADIOBUTTON, CK_SOLID },
-        { "Button", BS_PUSHBUTTON, CK_SOLID },
-        { "Button", BS_GROUPBOX, CK_GROUPBOX },
-        { "Button", BS_GROUPBOX | BS_CENTER, CK_GROUPBOX },
-        { "ScrollBar", SBS_SIZEGRIP, CK_SOLID },
-        { WC_LISTVIEWA, LVS_REPORT, CK_LISTLIKE },
-        { WC_TREEVIEWA, 0, CK_LISTLIKE },
-        { WC_TABCONTROLA, 0, CK_LISTLIKE },
-        { "ListBox", 0, CK_LISTLIKE },
-        { "ComboBox", CBS_DROPDOWNLIST, CK_SOLID },
-        { WC_COMBOBOXEXA, CBS_DROPDOWNLIST, CK_LISTLIKE },
-        { "Static", SS_LEFT, CK_SOLID },
-        { "Static", SS_ICON, CK_SOLID },
-        { "Static", SS_BITMAP, CK_SOLID },
-        { "Static", SS_ETCHEDHORZ, CK_FRAME },
-        { "Static", SS_ETCHEDVERT, CK_FRAME },
-        { "Static", SS_ETCHEDFRAME, CK_FRAME },
-        { "Static", SS_BLACKFRAME, CK_FRAME },
-        { "Static", SS_GRAYFRAME, CK_FRAME },
-        { "Static", SS_WHITEFRAME, CK_FRAME },
-        { "Edit", 0, CK_SOLID },
-        { "View32", 0, CK_LISTLIKE },       // tail of "SysListView32,"
-        { "Box", 0, CK_LISTLIKE },          // tail of "ListBox,"
-        { "ListBox2", 0, CK_SOLID },
+    struct Case { const char* cls; DWORD style; ControlKind kind; } const cases[] = {
+        { "Button", BS_AUTOCHECKBOX, ControlKind::Solid },
+        { "Button", BS_AUTORADIOBUTTON, ControlKind::Solid },
+        { "Button", BS_PUSHBUTTON, ControlKind::Solid },
+        { "Button", BS_GROUPBOX, ControlKind::GroupBox },
+        { "Button", BS_GROUPBOX | BS_CENTER, ControlKind::GroupBox },
+        { "ScrollBar", SBS_SIZEGRIP, ControlKind::Solid },
+        { WC_LISTVIEWA, LVS_REPORT, ControlKind::Listlike },
+        { WC_TREEVIEWA, 0, ControlKind::Listlike },
+        { WC_TABCONTROLA, 0, ControlKind::Listlike },
+        { "ListBox", 0, ControlKind::Listlike },
+        { "ComboBox", CBS_DROPDOWNLIST, ControlKind::Solid },
+        { WC_COMBOBOXEXA, CBS_DROPDOWNLIST, ControlKind::Listlike },
+        { "Static", SS_LEFT, ControlKind::Solid },
+        { "Static", SS_ICON, ControlKind::Solid },
+        { "Static", SS_BITMAP, ControlKind::Solid },
+        { "Static", SS_ETCHEDHORZ, ControlKind::Frame },
+        { "Static", SS_ETCHEDVERT, ControlKind::Frame },
+        { "Static", SS_ETCHEDFRAME, ControlKind::Frame },
+        { "Static", SS_BLACKFRAME, ControlKind::Frame },
+        { "Static", SS_GRAYFRAME, ControlKind::Frame },
+        { "Static", SS_WHITEFRAME, ControlKind::Frame },
+        { "Edit", 0, ControlKind::Solid },
+        { "View32", 0, ControlKind::Listlike },       // tail of "SysListView32,"
+        { "Box", 0, ControlKind::Listlike },          // tail of "ListBox,"
+        { "ListBox2", 0, ControlKind::Solid },
     };
     for (const Case& c : cases) {
         HWND h = Add(c.cls, "", c.style, MakeRect(10, 10, 110, 60));
-        EXPECT_EQ(c.kind, CRateLayout::ClassifyControl(h))
+        EXPECT_EQ(c.kind, ClassifyControl(h))
             << c.cls << " style 0x" << std::hex << c.style;
         DestroyWindow(h);
     }
@@ -90,7 +91,7 @@ TEST_F(RepaintTest, ClassifiesRealControls)
 
 TEST_F(RepaintTest, AWindowWithoutClassNameIsLeftAlone)
 {
-    EXPECT_EQ(CK_LISTLIKE, CRateLayout::ClassifyControl(NULL));
+    EXPECT_EQ(ControlKind::Listlike, ClassifyControl(NULL));
 }
 
 TEST_F(RepaintTest, EmptyCaptionIsMeasuredAsTheLetterA)
@@ -99,9 +100,9 @@ TEST_F(RepaintTest, EmptyCaptionIsMeasuredAsTheLetterA)
     HWND hA = Add("Button", "a", BS_GROUPBOX, MakeRect(10, 110, 200, 200));
     HWND hLong = Add("Button", "Options and more", BS_GROUPBOX, MakeRect(10, 210, 200, 300));
     SIZE empty, a, longer;
-    CRateLayout::MeasureCaption(hEmpty, &empty);
-    CRateLayout::MeasureCaption(hA, &a);
-    CRateLayout::MeasureCaption(hLong, &longer);
+    MeasureCaption(hEmpty, &empty);
+    MeasureCaption(hA, &a);
+    MeasureCaption(hLong, &longer);
     EXPECT_EQ(a.cx, empty.cx);
     EXPECT_EQ(a.cy, empty.cy);
     EXPECT_GT(a.cx, 4);
@@ -113,12 +114,12 @@ TEST_F(RepaintTest, CaptionIsMeasuredInTheControlsFont)
 {
     HWND h = Add("Button", "Options", BS_GROUPBOX, MakeRect(10, 10, 300, 100));
     SIZE small;
-    CRateLayout::MeasureCaption(h, &small);
+    MeasureCaption(h, &small);
     HFONT hBig = CreateFontA(-40, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              0, 0, 0, 0, "Tahoma");
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(hBig), FALSE);
     SIZE big;
-    CRateLayout::MeasureCaption(h, &big);
+    MeasureCaption(h, &big);
     SendMessageA(h, WM_SETFONT, 0, FALSE);
     DeleteObject(hBig);
     EXPECT_GT(big.cy, small.cy + 20);
@@ -130,13 +131,13 @@ TEST_F(RepaintTest, GroupBoxWithoutTextPlacesItsLinesAsForTheLetterA)
     const RECT rc = { 100, 50, 200, 150 };
     HWND hEmpty = Add("Button", "", BS_GROUPBOX, rc);
     HWND hA = Add("Button", "a", BS_GROUPBOX, MakeRect(0, 0, 10, 10));
-    RECT empty[CK_GROUPBOX], a[CK_GROUPBOX];
-    CRateLayout::GetGroupBoxParts(hEmpty, &rc, empty);
-    CRateLayout::GetGroupBoxParts(hA, &rc, a);
+    PartRects empty, a;
+    GetGroupBoxParts(hEmpty, &rc, empty);
+    GetGroupBoxParts(hA, &rc, a);
     for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(a[i], empty[i]) << "part " << i;
     EXPECT_FALSE(IsRectEmpty(&a[5]));
-    for (int i = 5; i < CK_GROUPBOX; ++i)
+    for (int i = 5; i < PartCount(ControlKind::GroupBox); ++i)
         EXPECT_TRUE(IsRectEmpty(&empty[i])) << "part " << i;
 }
 
@@ -145,9 +146,9 @@ TEST_F(RepaintTest, GroupBoxEdgeIsReadFromTheWindow)
     const RECT rc = { 100, 50, 200, 150 };
     HWND h = Add("Button", "Box", BS_GROUPBOX, rc, WS_EX_CLIENTEDGE);
     SIZE caption;
-    CRateLayout::MeasureCaption(h, &caption);
-    RECT parts[CK_GROUPBOX];
-    CRateLayout::GetGroupBoxParts(h, &rc, parts);
+    MeasureCaption(h, &caption);
+    PartRects parts;
+    GetGroupBoxParts(h, &rc, parts);
     const int topLine = 50 + caption.cy / 2 - 1 + 2;
     EXPECT_EQ(rc, parts[0]);
     EXPECT_EQ(MakeRect(100, 146, 200, 150), parts[1]);
@@ -173,9 +174,9 @@ TEST_F(RepaintTest, FramePartsFollowTheStaticTypeAndEdge)
     };
     for (const Case& c : cases) {
         HWND h = Add("Static", "", c.style, rc, c.exStyle);
-        RECT parts[CK_FRAME];
-        CRateLayout::GetFrameParts(h, &rc, parts);
-        EXPECT_EQ(c.parts, std::vector<RECT>(parts, parts + CK_FRAME))
+        PartRects parts;
+        GetFrameParts(h, &rc, parts);
+        EXPECT_EQ(c.parts, std::vector<RECT>(parts, parts + PartCount(ControlKind::Frame)))
             << "style 0x" << std::hex << c.style << " exStyle 0x" << c.exStyle;
         DestroyWindow(h);
     }
@@ -189,10 +190,11 @@ TEST_F(RepaintTest, EtchedLineHasTheLineWidthOfAPlainFrame)
     HWND hLine = Add("Static", "", SS_ETCHEDHORZ, rc);
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(hLine, GWL_EXSTYLE));
     HWND hFrame = Add("Static", "", SS_BLACKFRAME, rc, exStyle);
-    RECT line[CK_FRAME], frame[CK_FRAME];
-    CRateLayout::GetFrameParts(hLine, &rc, line);
-    CRateLayout::GetFrameParts(hFrame, &rc, frame);
-    EXPECT_EQ(std::vector<RECT>(frame, frame + CK_FRAME), std::vector<RECT>(line, line + CK_FRAME));
+    PartRects line, frame;
+    GetFrameParts(hLine, &rc, line);
+    GetFrameParts(hFrame, &rc, frame);
+    const int nParts = PartCount(ControlKind::Frame);
+    EXPECT_EQ(std::vector<RECT>(frame, frame + nParts), std::vector<RECT>(line, line + nParts));
     EXPECT_EQ(1 + (exStyle & WS_EX_STATICEDGE ? 1 : 0), line[4].bottom - rc.top);
 }
 
@@ -200,8 +202,8 @@ TEST_F(RepaintTest, SolidPartsAreTheWholeRectangleTwice)
 {
     const RECT rc = { 5, 6, 70, 80 };
     HWND h = Add("Button", "OK", BS_PUSHBUTTON, rc);
-    RECT parts[CK_SOLID];
-    CRateLayout::GetPartRects(h, &rc, parts, CK_SOLID);
+    PartRects parts;
+    GetPartRects(h, &rc, parts, ControlKind::Solid);
     EXPECT_EQ(rc, parts[0]);
     EXPECT_EQ(rc, parts[1]);
 }
@@ -280,7 +282,7 @@ TEST_F(RepaintTest, GroupBoxWithoutCaptionInvalidatesItsWidenedLinesOnly)
     const int L = 100, T = 50, R = 200, B = 150, dx = 5;
     HWND h = Add("Button", "", BS_GROUPBOX, MakeRect(L, T, R, B));
     SIZE caption;
-    CRateLayout::MeasureCaption(h, &caption);
+    MeasureCaption(h, &caption);
     const int y = T + caption.cy / 2 - 1;   // top of the top line
     RepaintMove(h, MakeRect(L + dx, T, R + dx, B));
     // Each old line widened by 1 against the same line dx to the right: a
@@ -309,7 +311,7 @@ TEST_F(RepaintTest, GroupBoxCaptionLeavesItsOldBoxWhenMovedDown)
     const int L = 100, T = 50, R = 200, B = 150, dy = 30;
     HWND h = Add("Button", "Caption", BS_GROUPBOX, MakeRect(L, T, R, B));
     SIZE caption;
-    CRateLayout::MeasureCaption(h, &caption);
+    MeasureCaption(h, &caption);
     ASSERT_LT(caption.cy + 1, dy);
     RepaintMove(h, MakeRect(L, T + dy, R, B + dy));
     // The caption box (L+7, T, L+7+cx, T+cy) widened by 1 lies wholly above

@@ -30,11 +30,11 @@ std::string Printable(const char* psz)
 
 TEST(NormalizeExpression, DropsOnlySpacesAndUpperCases)
 {
-    EXPECT_STREQ("", NormalizeExpression(NULL));
-    EXPECT_STREQ("", NormalizeExpression("   "));
-    EXPECT_STREQ("X+SY", NormalizeExpression(" x + s y "));
-    EXPECT_STREQ("\tX\n", NormalizeExpression("\tx\n"));
-    EXPECT_STREQ("0.5RXY", NormalizeExpression("0.5rXy"));
+    EXPECT_EQ("", NormalizeExpression(NULL));
+    EXPECT_EQ("", NormalizeExpression("   "));
+    EXPECT_EQ("X+SY", NormalizeExpression(" x + s y "));
+    EXPECT_EQ("\tX\n", NormalizeExpression("\tx\n"));
+    EXPECT_EQ("0.5RXY", NormalizeExpression("0.5rXy"));
 }
 
 TEST(SplitTerms, PlusOnlySeparates)
@@ -54,10 +54,7 @@ TEST(SplitTerms, PlusOnlySeparates)
         { "1E+1X", { "1E", "1X" } },
     };
     for (const Case& c : cases) {
-        std::vector<std::string> terms;
-        for (const CString& term : SplitTerms(c.expr))
-            terms.push_back(term.GetString());
-        EXPECT_EQ(c.terms, terms) << Printable(c.expr);
+        EXPECT_EQ(c.terms, SplitTerms(c.expr)) << Printable(c.expr);
     }
 }
 
@@ -65,9 +62,9 @@ std::vector<std::string> ReadTerms(const char* pszExpr)
 {
     std::vector<std::string> terms;
     TermReader reader(pszExpr);
-    CString term;
+    std::string term;
     while (reader.Next(term))
-        terms.push_back(term.GetString());
+        terms.push_back(term);
     return terms;
 }
 
@@ -95,14 +92,11 @@ TEST(TermReader, ReadsTheTermsOfTheWholeNormalisedText)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.terms, ReadTerms(c.expr)) << Printable(c.expr);
-        std::vector<std::string> whole;
-        for (const CString& term : SplitTerms(NormalizeExpression(c.expr)))
-            whole.push_back(term.GetString());
-        EXPECT_EQ(whole, ReadTerms(c.expr)) << Printable(c.expr);
+        EXPECT_EQ(SplitTerms(NormalizeExpression(c.expr)), ReadTerms(c.expr)) << Printable(c.expr);
     }
 }
 
-TEST(SplitKeywordAndFactor, ReadsFactorThenKeyword)
+TEST(SplitTerm, ReadsFactorThenKeyword)
 {
     struct Case {
         const char* term;
@@ -149,84 +143,76 @@ TEST(SplitKeywordAndFactor, ReadsFactorThenKeyword)
         { "2X3", "X3", 2.0 },
         { "E5X", "X", 0.0 },
         { ".5SX", "SX", 0.5 },
+        { "0.5SX", "SX", 0.5 },
+        { "-Q", "Q", 0.0 },
+        { "\t2Y", "Y", 2.0 },
+        // read as in a rule: spaces dropped wherever they stand, a-z upper-cased
+        { "( 0 . 5 ) x", "X", 0.5 },
+        { " ( ( 2 ) ) ", "", 2.0 },
+        { "1 e 1 x", "X", 10.0 },
+        { "- 0 . 5 s x", "SX", -0.5 },
+        { "( 0.5 x", "(0.5X", 1.0 },
+        { "(1) x y", "XY", 1.0 },
     };
     for (const Case& c : cases) {
-        CString keyword("unset");
+        std::string keyword("unset");
         double factor = -99.0;
-        SplitKeywordAndFactor(c.term, keyword, factor);
-        EXPECT_STREQ(c.keyword, keyword) << Printable(c.term);
+        SplitTerm(c.term, keyword, factor);
+        EXPECT_EQ(c.keyword, keyword) << Printable(c.term);
         EXPECT_EQ(c.factor, factor) << Printable(c.term);
     }
 }
 
-// The engine's framework-free form and the string-type form agree with the
-// pure split, parentheses and all.
-TEST(SplitTerm, GivesTheSameKeywordInAStdStringAndInACString)
+TEST(SplitTerm, OutOfRangeFactorsReadAsAtofReadsThem)
 {
-    const char* const terms[] = { "", "X", "0.5SX", "(0.5X)", "(1)(2)X", "(0.5X", "-Q", "\t2Y" };
-    for (const char* pszTerm : terms) {
-        SCOPED_TRACE(Printable(pszTerm));
-        CString pureKeyword;
-        double pureFactor = -1.0;
-        SplitKeywordAndFactor(pszTerm, pureKeyword, pureFactor);
-        std::string text;
-        CString keyword;
-        double textFactor = -2.0, factor = -3.0;
-        CRateLayout::SplitTerm(pszTerm, text, textFactor);
-        CRateLayout::SplitTerm(pszTerm, keyword, factor);
-        EXPECT_EQ(std::string(pureKeyword.GetString()), text);
-        EXPECT_STREQ(pureKeyword, keyword);
-        EXPECT_EQ(pureFactor, textFactor);
-        EXPECT_EQ(pureFactor, factor);
-    }
-}
-
-TEST(SplitKeywordAndFactor, OutOfRangeFactorsReadAsAtofReadsThem)
-{
-    CString keyword;
+    std::string keyword;
     double factor = 0.0;
-    SplitKeywordAndFactor("1E999X", keyword, factor);
-    EXPECT_STREQ("X", keyword);
+    SplitTerm("1E999X", keyword, factor);
+    EXPECT_EQ("X", keyword);
     EXPECT_TRUE(std::isinf(factor) && factor > 0);
 
-    SplitKeywordAndFactor("-1E999", keyword, factor);
-    EXPECT_STREQ("", keyword);
+    SplitTerm("-1E999", keyword, factor);
+    EXPECT_EQ("", keyword);
     EXPECT_TRUE(std::isinf(factor) && factor < 0);
 
-    SplitKeywordAndFactor("1E-999Y", keyword, factor);
-    EXPECT_STREQ("Y", keyword);
+    SplitTerm("1E-999Y", keyword, factor);
+    EXPECT_EQ("Y", keyword);
     EXPECT_EQ(0.0, factor);
 }
 
-TEST(SplitKeywordAndFactor, DeepParenthesesCostNoStack)
+TEST(SplitTerm, DeepParenthesesCostNoStack)
 {
     const int depth = 200000;
     const std::string term = std::string(depth, '(') + "0.5SX" + std::string(depth, ')');
-    CString keyword;
+    std::string keyword;
     double factor = 0.0;
-    SplitKeywordAndFactor(term.c_str(), keyword, factor);
-    EXPECT_STREQ("SX", keyword);
+    SplitTerm(term.c_str(), keyword, factor);
+    EXPECT_EQ("SX", keyword);
     EXPECT_EQ(0.5, factor);
 }
 
 // What each keyword writes is checked on whole expressions below; here, that
-// an alias means exactly what it stands for and that near misses mean nothing.
+// an alias means exactly what it stands for, that a keyword is read as a rule
+// reads it (spaces dropped, letters in either case) and that near misses
+// mean nothing.
 TEST(LookupKeyword, AliasesMeanTheirKeywordAndNearMissesAreUnknown)
 {
     const std::pair<const char*, const char*> aliases[] = {
         { "PX", "X" }, { "PY", "Y" }, { "P", "XY" }, { "PXY", "XY" },
         { "SXY", "S" }, { "RXY", "R" }, { "", "R" },
+        { "x", "X" }, { "X ", "X" }, { " s x y ", "S" }, { "   ", "R" }, { "pXy", "XY" },
     };
     for (const auto& alias : aliases) {
-        const KeywordMeaning meaning = LookupKeyword(alias.first);
-        const KeywordMeaning canonical = LookupKeyword(alias.second);
-        EXPECT_NE(TERM_UNKNOWN, canonical.action) << alias.second;
+        const tensilo::rule::Meaning meaning = LookupKeyword(alias.first);
+        const tensilo::rule::Meaning canonical = LookupKeyword(alias.second);
+        EXPECT_NE(tensilo::rule::TERM_UNKNOWN, canonical.action) << alias.second;
         EXPECT_EQ(canonical.action, meaning.action) << Printable(alias.first);
         EXPECT_EQ(canonical.axes, meaning.axes) << Printable(alias.first);
     }
-    const char* const unknown[] = { "YX", "XX", "SYX", "x", "X\t", "(", "PS", "X ", "RR" };
+    const char* const unknown[] = { "YX", "XX", "SYX", "x\t", "X\t", "(", "PS", "X Y X", "RR",
+                                    "\tX", "XY\v" };
     for (const char* keyword : unknown)
-        EXPECT_EQ(TERM_UNKNOWN, LookupKeyword(keyword).action) << Printable(keyword);
+        EXPECT_EQ(tensilo::rule::TERM_UNKNOWN, LookupKeyword(keyword).action) << Printable(keyword);
 }
 
 TEST(RelativeRate, IsTheEdgeShareOfTheSpanTimesTheFactor)
@@ -260,9 +246,9 @@ TEST(WriteTermRates, ScalingWithoutReferenceWritesNothing)
 
 TEST(UnknownKeywordMessage, ShowsTheKeywordLiterally)
 {
-    EXPECT_STREQ("'YX' is not a predefined keyword.", UnknownKeywordMessage("YX"));
-    EXPECT_STREQ("'%S%N%D%%' is not a predefined keyword.", UnknownKeywordMessage("%S%N%D%%"));
-    EXPECT_STREQ("'' is not a predefined keyword.", UnknownKeywordMessage(NULL));
+    EXPECT_EQ(L"'YX' is not a predefined keyword.", UnknownKeywordMessage(L"YX"));
+    EXPECT_EQ(L"'%S%N%D%%' is not a predefined keyword.", UnknownKeywordMessage(L"%S%N%D%%"));
+    EXPECT_EQ(L"'' is not a predefined keyword.", UnknownKeywordMessage(NULL));
 }
 
 // ---- Whole expressions on real windows --------------------------------
@@ -390,6 +376,18 @@ TEST_F(ExpressionOnWindow, WarningIsAnOkOnlyBoxWithTheWarningIcon)
     EXPECT_TRUE(box.bHasOk);
     EXPECT_FALSE(box.bHasCancel);
     EXPECT_FALSE(box.bHasYesNo);
+}
+
+// The box is a wide one: a char rule's keyword is shown as its code page
+// (936 in the tests) writes it.
+TEST_F(ExpressionOnWindow, ACodePageKeywordIsShownAsWritten)
+{
+    ASSERT_EQ(936u, GetACP());
+    BOOL result = TRUE;
+    EXPECT_EQ((Rates{ { 1, 1, U, U } }), Parse("x+\xd6\xd0\xce\xc4" "y", &result));
+    EXPECT_FALSE(result);
+    ASSERT_EQ(1, m_watcher.Count());
+    EXPECT_EQ(L"'\x4e2d\x6587Y' is not a predefined keyword.", m_watcher.Boxes()[0].wideText);
 }
 
 TEST_F(ExpressionOnWindow, ParseStopsAtTheFirstBadTermWithOneBox)

@@ -7,6 +7,7 @@
 
 #include "engine/layout_geometry.h"
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(GroupBoxParts, EdgeOfTheMostNegativeThicknessStaysDefined)
     const CaptionPlacement placement = PlaceCaption(BS_GROUPBOX, kBox, kCaption.cx);
     RECT parts[GROUPBOX_PART_COUNT];
     GroupBoxParts(kBox, kCaption, placement.k, true, parts);
-    CRateLayout::AdjustGroupBoxParts(parts, INT_MIN, placement.a);
+    AdjustGroupBoxParts(parts, INT_MIN, placement.a);
     const LONG kMax = INT_MAX;
     const std::vector<RECT> expected = {
         kBox,

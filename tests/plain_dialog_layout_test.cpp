@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dialog/plain_dialog_layout.h"
-#include "engine/control_traits.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "kit/gdi_object_count.h"
 #include "kit/real_dialogs.h"
@@ -155,7 +155,7 @@ std::vector<RECT> FrameRects(HWND hDlg)
     GetClientRect(hDlg, &rcClient);
     for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
         RECT rc, visible;
-        if (!IsOpaqueKind(CRateLayout::ClassifyControl(h)) && CRateLayout::GetChildRect(hDlg, h, &rc)
+        if (!IsOpaqueKind(ClassifyControl(h)) && CRateLayout::GetChildRect(hDlg, h, &rc)
             && IntersectRect(&visible, &rc, &rcClient))
             rects.push_back(visible);
     }

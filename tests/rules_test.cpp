@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/distribution.h"
+#include "engine/expression_terms.h"
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "kit/message_box_watcher.h"
 #include "kit/rate_values.h"
@@ -211,7 +213,7 @@ TEST(RangeRules, RangesInAndAgainstZOrder)
         SCOPED_TRACE(testing::Message() << "range " << c.first << ".." << c.last);
         MessageBoxWatcher boxes;
         RuleWindows w;
-        EXPECT_EQ(static_cast<int>(c.ids.size()), w.Engine().CountRange(c.first, c.last));
+        EXPECT_EQ(static_cast<int>(c.ids.size()), CountRange(w.Engine(), c.first, c.last));
         w.Engine().SetRangeRule(c.first, c.last, "X");
         EXPECT_EQ(c.ids, w.AnchoredIds());
         for (int nID : c.ids)
@@ -232,7 +234,7 @@ TEST_F(Rules, NormalizeRangeOrdersTheEndsAndReplacesZero)
     };
     for (const Case& c : cases) {
         int first = c.first, last = c.last;
-        m_w.Engine().NormalizeRange(first, last);
+        NormalizeRange(m_w.Engine(), first, last);
         EXPECT_EQ(c.normalFirst, first) << c.first << ".." << c.last;
         EXPECT_EQ(c.normalLast, last) << c.first << ".." << c.last;
     }
@@ -333,7 +335,7 @@ TEST_F(Rules, IdsNamingNoChildAreIgnored)
     m_w.Engine().SetRangeRule(999, 998, "Q");
     m_w.Engine().SetRangeRule(999, 998, rates);
     m_w.Engine().DistributeRange(999, 998, 0.5, 1.0, 1, "Q");
-    EXPECT_EQ(0, m_w.Engine().CountRange(999, 998));
+    EXPECT_EQ(0, CountRange(m_w.Engine(), 999, 998));
     EXPECT_TRUE(m_w.AnchoredIds().empty());
     EXPECT_EQ(0, m_boxes.Count());
 }
@@ -346,8 +348,8 @@ TEST_F(Rules, ChildrenWithIdZeroTakeNoPartInRanges)
     HWND hBottom = m_w.Add("STATIC", SS_LEFT, MakeRect(300, 230, 380, 250), 0);
     ASSERT_EQ((std::vector<int>{ 0, 101, 102, 0, 103, 104, 105, 106, 0 }), m_w.ZOrderIds());
 
-    EXPECT_EQ(3, m_w.Engine().CountRange(101, 103));
-    EXPECT_EQ(6, m_w.Engine().CountRange(0, 0));
+    EXPECT_EQ(3, CountRange(m_w.Engine(), 101, 103));
+    EXPECT_EQ(6, CountRange(m_w.Engine(), 0, 0));
     m_w.Engine().SetRangeRule(101, 103, "Q");
     EXPECT_EQ(3, m_boxes.Count());
     EXPECT_EQ((std::vector<int>{ 101, 102, 103 }), m_w.AnchoredIds());
@@ -449,7 +451,7 @@ TEST_F(DuplicateIds, RangeRuleHandsEachVisitedChildsIdOn)
     m_engine.SetRangeRule(201, 202, "Y+Q");
     EXPECT_EQ(3, m_boxes.Count());
     EXPECT_EQ((std::vector<HWND>{ m_hA, m_hC }), Anchored());
-    EXPECT_EQ(3, m_engine.CountRange(202, 201));
+    EXPECT_EQ(3, CountRange(m_engine, 202, 201));
 }
 
 TEST_F(DuplicateIds, DistributionAnchorsEveryWindow)
@@ -570,7 +572,7 @@ TEST(RulesWithoutParent, DoNothing)
     EXPECT_FALSE(engine.SetRangeRule(0, 0, rates));
     EXPECT_FALSE(engine.DistributeRange(0, 0, 0.0, 1.0, 1, "Y"));
     EXPECT_FALSE(engine.DistributeRange(0, 0, 0.0, 1.0, 1, rates));
-    EXPECT_EQ(0, engine.CountRange(0, 0));
+    EXPECT_EQ(0, CountRange(engine, 0, 0));
     EXPECT_EQ(nullptr, engine.GetFirstAnchor());
 }
 
@@ -612,7 +614,7 @@ TEST_F(Rules, AHandlerReceivesEveryWarningInsteadOfTheBox)
     m_w.Engine().DistributeRange(102, 103, 0.0, 1.0, 1, "Y+XX");
     m_w.Engine().SetControlRule(104, "SY", 0);
     RateSet rates = { 0, 0, 0, 0 };
-    EXPECT_FALSE(m_w.Engine().ApplyTerm("2PXX", m_w.Child(104), &rates));
+    EXPECT_FALSE(ApplyTerm(m_w.Engine(), "2PXX", m_w.Child(104), &rates));
     EXPECT_FALSE(m_w.Engine().ParseExpression("YX", NULL, &rates));
 
     const std::vector<RoutedWarning> expected = {
@@ -641,16 +643,35 @@ TEST_F(Rules, WithoutAHandlerTheBoxIsBack)
     EXPECT_EQ(std::vector<std::string>(kAllIds.size(), UnknownKeywordWarning("SYX")), m_boxes.Texts());
 }
 
+// A char rule's texts reach the handler as they were given, in the code page
+// (936 in the tests): a trail byte that looks like a letter is not upper-cased.
+TEST_F(Rules, ACharRuleWarnsTheHandlerInTheCodePage)
+{
+    ASSERT_EQ(936u, GetACP());
+    std::vector<RoutedWarning> routed;
+    m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
+    EXPECT_TRUE(m_w.Engine().SetControlRule(102, "x + y\xd6\xd0\xb0" "a"));
+    const std::vector<RoutedWarning> expected = {
+        { 102, "x + y\xd6\xd0\xb0" "a", "Y\xd6\xd0\xb0" "a" },
+    };
+    EXPECT_EQ(expected, routed);
+    EXPECT_EQ(0, m_boxes.Count());
+    EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(102));
+}
+
 // A wide rule's warning reaches the handler too, its texts in UTF-8.
 TEST_F(Rules, AWideRuleWarnsTheHandlerInUtf8)
 {
     std::vector<RoutedWarning> routed;
     m_w.Engine().SetRuleWarningHandler(RecordWarning, &routed);
     EXPECT_TRUE(m_w.Engine().SetControlRule(102, L"x + y\u00e9\u4e2d"));
+    EXPECT_TRUE(m_w.Engine().SetControlRule(103, L"Y+\xD800" L"s"));    // unpaired surrogate
     const std::vector<RoutedWarning> expected = {
         { 102, "x + y\xc3\xa9\xe4\xb8\xad", "Y\xc3\xa9\xe4\xb8\xad" },
+        { 103, "Y+\xef\xbf\xbds", "\xef\xbf\xbdS" },
     };
     EXPECT_EQ(expected, routed);
     EXPECT_EQ(0, m_boxes.Count());
     EXPECT_EQ((Rates{ { 1, 1, 0, 0 } }), m_w.RatesOf(102));
+    EXPECT_EQ((Rates{ { 0, 0, 1, 1 } }), m_w.RatesOf(103));
 }

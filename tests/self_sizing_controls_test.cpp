@@ -11,6 +11,7 @@
 
 #include "engine/layout_geometry.h"
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
     {
         ASSERT_TRUE(m_parent.SetClientSize(kWidth, kHeight));
         m_layout.Attach(m_parent.Handle());
-        m_layout.SetGripMode(SW_HIDE);    // keeps the grip's strips out of the parent
+        SetGripMode(m_layout, GripMode::Hidden);    // keeps the grip's strips out of the parent
         const SelfSizingCase& c = GetParam();
         m_hCtrl = m_parent.AddChild(c.pszClass, "", c.style, MakeRect(60, 150, 210, 350), 0,
                                     kControlId);
@@ -91,7 +92,7 @@ class DropDownTest : public SelfSizingTest {};
 // takes; the strips are those between its real old and real new place.
 TEST_P(SolidSelfSizingTest, StripsFollowWhereTheControlReallyWent)
 {
-    ASSERT_EQ(CK_SOLID, CRateLayout::ClassifyControl(m_hCtrl));
+    ASSERT_EQ(ControlKind::Solid, ClassifyControl(m_hCtrl));
     const RECT before = Where();
     ResizeParentBy(-120, -120);
     m_layout.Resize();

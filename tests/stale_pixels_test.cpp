@@ -15,7 +15,7 @@
 #include "demo/resource.h"
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/rate_layout_dlg.h"
-#include "engine/control_traits.h"
+#include "engine/rate_layout_internals.h"
 #include "demo/layout_rules.h"
 #include "kit/engine_fixture.h"
 #include "kit/memory_dialog_template.h"
@@ -71,6 +71,14 @@ struct DragCase {
     // the order in which they happen to be painted.
     SIZE shrink;
 };
+
+// The cases name the grip's mode by the show command it stands for.
+GripMode GripModeOf(int nShowCommand)
+{
+    return nShowCommand == SW_SHOW   ? GripMode::Shown
+         : nShowCommand == SW_HIDE   ? GripMode::Hidden
+                                     : GripMode::Automatic;
+}
 
 void ApplyTextRules(CRateLayout& layout, const TextRules& text)
 {
@@ -232,7 +240,7 @@ void ApplyLook(HWND hDlg, const DragCase& dragCase)
     const bool bFrame = dragCase.host == HOST_FRAME || dragCase.host == HOST_FRAME_MIRRORED;
     if (CRateLayout* pLayout = LayoutOf(hDlg, bFrame || OuterHasEngine(dragCase.host))) {
         pLayout->SetBkColor(dragCase.crBack);
-        pLayout->SetGripMode(dragCase.nGripMode);
+        SetGripMode(*pLayout, GripModeOf(dragCase.nGripMode));
     }
     if (CRateLayout* pLayout = LayoutOf(GetDlgItem(hDlg, kPageId), PageHasEngine(dragCase.host)))
         pLayout->SetBkColor(dragCase.crBack);
@@ -420,15 +428,15 @@ protected:
         HRGN hBorders = CreateRectRgn(0, 0, 0, 0);
         HRGN hPart = CreateRectRgn(0, 0, 0, 0);
         for (HWND h = GetWindow(m_hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-            const int nKind = CRateLayout::ClassifyControl(h);
+            const ControlKind nKind = ClassifyControl(h);
             RECT rc;
             if (IsOpaqueKind(nKind) || !IsWindowVisible(h)
                 || !CRateLayout::GetChildRect(m_hDlg, h, &rc))
                 continue;
             PartRects parts;
-            CRateLayout::GetPartRects(h, &rc, parts, nKind);
+            GetPartRects(h, &rc, parts, nKind);
             for (int i = 1; i < PartCount(nKind); ++i) {
-                if (nKind == CK_GROUPBOX && !IsRectEmpty(&parts[i]))
+                if (nKind == ControlKind::GroupBox && !IsRectEmpty(&parts[i]))
                     InflateRect(&parts[i], 1, 1);
                 SetRectRgn(hPart, parts[i].left, parts[i].top, parts[i].right, parts[i].bottom);
                 CombineRgn(hBorders, hBorders, hPart, RGN_OR);

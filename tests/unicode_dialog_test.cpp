@@ -21,6 +21,7 @@
 #include "dialog/plain_dialog_layout.h"
 #include "dialog/plain_dialog_placement.h"
 #include "engine/rate_layout.h"
+#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "kit/memory_dialog_template.h"
 #include "kit/message_pump.h"
@@ -241,7 +242,7 @@ TEST(UnicodeDialog, AGroupBoxCaptionIsMeasuredAsItIsPainted)
         SelectObject(hDC, hOld);
         ReleaseDC(hGroup, hDC);
         SIZE measured = {};
-        CRateLayout::MeasureCaption(hGroup, &measured);
+        MeasureCaption(hGroup, &measured);
         EXPECT_EQ(painted.cx + 4, measured.cx);
         EXPECT_EQ(painted.cy + 2, measured.cy);
     }

@@ -1,74 +1,39 @@
-// Wide rules read by the 8-bit parser: the three-byte form of every UTF-16
-// unit decodes back exactly, wide terms are the narrow terms of the same
-// ASCII text, and the pure parse gives wide and narrow rules the same rates,
-// results and keywords.
+// Wide rules read by the one reader in their own units: wide terms are the
+// narrow terms of the same ASCII text, the pure parse gives wide and narrow
+// rules the same rates, results and keywords, and a unit outside ASCII is
+// never taken for the grammar character its low byte spells.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/expression_terms.h"
-#include "engine/wide_rule_text.h"
 #include "kit/rate_values.h"
 
 namespace {
 
-std::string Encoded(const std::wstring& text)
+std::wstring Widened(const std::string& text)
 {
-    CString form;
-    for (wchar_t unit : text)
-        AppendRuleUnit(form, unit);
-    return std::string(form.GetString(), static_cast<size_t>(form.GetLength()));
+    return std::wstring(text.begin(), text.end());
 }
 
-// Korean, Cyrillic, Latin-1, an emoji as a surrogate pair, unpaired
-// surrogates, the highest unit and the edges of the three-byte groups.
-const wchar_t* const kTexts[] = {
-    L"", L"X", L"한국어", L"Заметки", L"Ünïcödé ÿ", L"\U0001F600", L"\xD800", L"\xDFFF x \xD83D",
-    L"\xFFFF\x0080\x07FF\x0800\x00FF", L"0.5\xAC00X+(\x0416)",
-};
-
-TEST(WideRuleText, EveryUnitDecodesBackExactly)
-{
-    for (const wchar_t* pszText : kTexts) {
-        SCOPED_TRACE(testing::Message() << "text of " << std::wstring(pszText).size() << " units");
-        const std::string form = Encoded(pszText);
-        EXPECT_EQ(std::wstring(pszText), DecodeRuleText(form.c_str()));
-        // No unit but an ASCII one yields a byte the grammar reads.
-        for (size_t i = 0; i < form.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(form[i]);
-            if (c >= 0x80)
-                continue;
-            EXPECT_NE(std::wstring::npos, std::wstring(pszText).find(static_cast<wchar_t>(c)));
-        }
-    }
-}
-
-TEST(WideRuleText, BytesOfNoWholeGroupReadAsReplacement)
-{
-    EXPECT_EQ(std::wstring(L"\xFFFD" L"A"), DecodeRuleText("\x80" "A"));
-    EXPECT_EQ(std::wstring(L"\xFFFD\xFFFD"), DecodeRuleText("\xE0\x80"));
-    EXPECT_EQ(std::wstring(L"\xFFFD" L"X"), DecodeRuleText("\xF0X"));
-    EXPECT_EQ(std::wstring(), DecodeRuleText(NULL));
-}
-
-std::vector<std::string> NarrowTerms(const char* pszRule)
+std::vector<std::wstring> NarrowTerms(const char* pszRule)
 {
     TermReader reader(pszRule);
-    CString term;
-    std::vector<std::string> terms;
+    std::string term;
+    std::vector<std::wstring> terms;
     while (reader.Next(term))
-        terms.push_back(term.GetString());
+        terms.push_back(Widened(term));
     return terms;
 }
 
-std::vector<std::string> WideTerms(const wchar_t* pszRule)
+std::vector<std::wstring> WideTerms(const wchar_t* pszRule)
 {
     WideTermReader reader(pszRule);
-    CString term;
-    std::vector<std::string> terms;
+    std::wstring term;
+    std::vector<std::wstring> terms;
     while (reader.Next(term))
-        terms.push_back(term.GetString());
+        terms.push_back(term);
     return terms;
 }
 
@@ -97,10 +62,8 @@ TEST(WideTermReader, YieldsTheNarrowTermsOfTheSameText)
 // Letters other than a-z are left as they are, and only U+0020 is dropped.
 TEST(WideTermReader, UpperCasesOnlyAsciiLettersAndDropsOnlySpaces)
 {
-    const std::vector<std::string> terms = WideTerms(L"\x00E9x\x3000y + \x0430 ");
-    ASSERT_EQ(2u, terms.size());
-    EXPECT_EQ(std::wstring(L"\x00E9X\x3000Y"), DecodeRuleText(terms[0].c_str()));
-    EXPECT_EQ(std::wstring(L"\x0430"), DecodeRuleText(terms[1].c_str()));
+    const std::vector<std::wstring> expected = { L"\x00E9X\x3000Y", L"\x0430" };
+    EXPECT_EQ(expected, WideTerms(L"\x00E9x\x3000y + \x0430 "));
 }
 
 const RECT kClient = { 0, 0, 400, 300 };
@@ -112,19 +75,22 @@ TEST(ParseRule, WideAndNarrowRulesGiveTheSameRatesResultsAndKeywords)
         SCOPED_TRACE(rule.narrow ? rule.narrow : "(null)");
         RateSet narrowRates = { 7.0, 7.0, 7.0, 7.0 };
         RateSet wideRates = narrowRates;
-        CString narrowUnknown("unset");
+        std::string narrowUnknown("unset");
         std::wstring wideUnknown(L"unset");
         const bool bNarrow =
             ParseRule(rule.narrow, &kControl, kClient, &narrowRates, &narrowUnknown);
         const bool bWide = ParseRule(rule.wide, &kControl, kClient, &wideRates, &wideUnknown);
         EXPECT_EQ(bNarrow, bWide);
         EXPECT_EQ(AsArray(narrowRates), AsArray(wideRates));
-        EXPECT_EQ(DecodeRuleText(narrowUnknown), wideUnknown);
+        EXPECT_EQ(Widened(narrowUnknown), wideUnknown);
     }
 }
 
 // A keyword outside ASCII is unknown and comes back exactly as written,
-// without its factor and spaces, after the terms before it took effect.
+// without its factor and spaces, after the terms before it took effect:
+// Korean, Cyrillic, Latin-1, an emoji as a surrogate pair, unpaired
+// surrogates, the highest unit and the edges of the UTF-8 lengths, and units
+// whose low byte is a grammar character.
 TEST(ParseRule, AWideUnknownKeywordIsGivenExactly)
 {
     struct Case {
@@ -139,6 +105,22 @@ TEST(ParseRule, AWideUnknownKeywordIsGivenExactly)
         { L"(0.5\xD800", L"(0.5\xD800", { { 0, 0, 0, 0 } } },
         { L"Ünï", L"ÜNï", { { 0, 0, 0, 0 } } },
         { L"X\x3000", L"X\x3000", { { 0, 0, 0, 0 } } },
+        { L"Q한국어", L"Q한국어", { { 0, 0, 0, 0 } } },
+        { L"SY+Заметки", L"Заметки", { { 0, 0, 0, 1 } } },
+        { L"Ünïcödé ÿ", L"ÜNïCöDéÿ", { { 0, 0, 0, 0 } } },
+        { L"\U0001F600", L"\U0001F600", { { 0, 0, 0, 0 } } },
+        { L"\xD800", L"\xD800", { { 0, 0, 0, 0 } } },
+        { L"\xDFFF x \xD83D", L"\xDFFFX\xD83D", { { 0, 0, 0, 0 } } },
+        { L"\xFFFF\x0080\x07FF\x0800\x00FF", L"\xFFFF\x0080\x07FF\x0800\x00FF", { { 0, 0, 0, 0 } } },
+        { L"0.5\xAC00X+(\x0416)", L"\xAC00X", { { 0, 0, 0, 0 } } },
+        { L"X\x012BY", L"X\x012BY", { { 0, 0, 0, 0 } } },        // low byte "+"
+        { L"(\x0158)", L"\x0158", { { 0, 0, 0, 0 } } },          // "X"
+        { L"\x0130.5X", L"\x0130.5X", { { 0, 0, 0, 0 } } },      // "0"
+        { L"\x0128" L"0.5)X", L"\x0128" L"0.5)X", { { 0, 0, 0, 0 } } },   // "("
+        { L"(0.5\x0129X", L"(0.5\x0129X", { { 0, 0, 0, 0 } } },  // ")"
+        { L"S\x0120X", L"S\x0120X", { { 0, 0, 0, 0 } } },        // " "
+        { L"2\x0145" L"1X", L"\x0145" L"1X", { { 0, 0, 0, 0 } } },        // "E"
+        { L"x+\x2B58", L"\x2B58", { { 1, 1, 0, 0 } } },
     };
     for (const Case& c : cases) {
         RateSet rates = { 0.0, 0.0, 0.0, 0.0 };
@@ -147,7 +129,7 @@ TEST(ParseRule, AWideUnknownKeywordIsGivenExactly)
         EXPECT_EQ(std::wstring(c.unknown), unknown);
         EXPECT_EQ(c.rates, AsArray(rates));
     }
-    EXPECT_EQ(std::wstring(L"'한국' is not a predefined keyword."), UnknownKeywordMessageW(L"한국"));
+    EXPECT_EQ(std::wstring(L"'한국' is not a predefined keyword."), UnknownKeywordMessage(L"한국"));
 }
 
 }  // namespace

@@ -72,7 +72,4 @@ inline BOOL IsDBCSLeadByte(BYTE c)
     return c >= 0x81 && c <= 0xFE;
 }
 
-// No resources natively: every load fails.
-int LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR pBuffer, int cchBufferMax);
-
 #endif

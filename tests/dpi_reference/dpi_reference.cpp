@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/dialog_units.h"
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
 #include "platform/framework.h"
 #include "kit/dialog_report.h"
 #include "kit/dpi_dialogs.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     RECT rcWindow = {};
     GetWindowRect(dialog.Handle(), &rcWindow);
     std::printf("window %ld %ld\n", rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top);
-    std::printf("dpi %u\nbase %ld %ld\nvscroll %d %d\n", AfxGetDpiForWindow(dialog.Handle()),
+    std::printf("dpi %u\nbase %ld %ld\nvscroll %d %d\n", WindowDpi(dialog.Handle()),
                 base.cx, base.cy, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
     for (const auto& extent : DroppedExtents(dialog.Handle()))
         std::printf("dropped %d %d\n", extent.first, extent.second);

@@ -1,4 +1,4 @@
-#include "platform/dpi.h"
+#include "engine/window_dpi.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ const DpiEntries& Entries()
 
 }  // namespace
 
-UINT AfxGetSystemDpi()
+UINT SystemDpi()
 {
     static UINT s_nDpi = 0;
     if (!s_nDpi) {
@@ -54,47 +54,53 @@ UINT AfxGetSystemDpi()
         const int nDpi = hScreen ? GetDeviceCaps(hScreen, LOGPIXELSY) : 0;
         if (hScreen)
             ReleaseDC(NULL, hScreen);
-        s_nDpi = nDpi > 0 ? static_cast<UINT>(nDpi) : static_cast<UINT>(AFX_DEFAULT_DPI);
+        s_nDpi = nDpi > 0 ? static_cast<UINT>(nDpi) : static_cast<UINT>(DEFAULT_DPI);
     }
     return s_nDpi;
 }
 
-UINT AfxGetDpiForWindow(HWND hWnd)
+UINT WindowDpi(HWND hWnd)
 {
     const UINT dpi = Entries().pfnDpiForWindow && hWnd ? Entries().pfnDpiForWindow(hWnd) : 0;
-    return dpi ? dpi : AfxGetSystemDpi();
+    return dpi ? dpi : SystemDpi();
 }
 
-int AfxGetSystemMetricsForDpi(int nIndex, UINT dpi)
+int SystemMetricForDpi(int nIndex, UINT dpi)
 {
     if (Entries().pfnMetricsForDpi && dpi)
         return Entries().pfnMetricsForDpi(nIndex, dpi);
     const int nValue = GetSystemMetrics(nIndex);
-    const UINT system = AfxGetSystemDpi();
+    const UINT system = SystemDpi();
     if (!dpi || dpi == system)
         return nValue;
     return MulDiv(nValue, static_cast<int>(dpi), static_cast<int>(system));
 }
 
-BOOL AfxAdjustWindowRectExForDpi(RECT* pRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle,
-                                 UINT dpi)
+BOOL AdjustWindowRectForDpi(RECT* pRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle,
+                            UINT dpi)
 {
     if (Entries().pfnAdjustForDpi && dpi)
         return Entries().pfnAdjustForDpi(pRect, dwStyle, bMenu, dwExStyle, dpi);
     return AdjustWindowRectEx(pRect, dwStyle, bMenu, dwExStyle);
 }
 
-BOOL AfxDisableDialogDpiRelayout(HWND hDlg)
+BOOL DisableDialogDpiRelayout(HWND hDlg)
 {
     if (!Entries().pfnDialogBehavior)
         return FALSE;
     return Entries().pfnDialogBehavior(hDlg, kDialogDisableAll, kDialogDisableAll);
 }
 
-BOOL AfxDisableControlDpiRelayout(HWND hCtrl)
+BOOL DisableControlDpiRelayout(HWND hCtrl)
 {
     if (!Entries().pfnControlBehavior)
         return FALSE;
     const int flags = kControlDisableFontUpdate | kControlDisableRelayout;
     return Entries().pfnControlBehavior(hCtrl, flags, flags);
+}
+
+SIZE SizeGripSize(UINT dpi)
+{
+    const SIZE size = { SystemMetricForDpi(SM_CXVSCROLL, dpi), SystemMetricForDpi(SM_CYHSCROLL, dpi) };
+    return size;
 }

@@ -1,0 +1,34 @@
+// The engine's inner steps, for the engine's own files, the tests and the
+// benchmark: how a control's border is cut into part rectangles, how a range
+// of ids is read, and the grip's mode. Programs that use the engine need
+// none of them.
+#ifndef TENSILO_ENGINE_RATE_LAYOUT_INTERNALS_H
+#define TENSILO_ENGINE_RATE_LAYOUT_INTERNALS_H
+
+#include <windows.h>
+
+#include "engine/control_traits.h"
+#include "engine/rate_layout.h"
+
+// The caption's extent in the control's font, with the margin a group box
+// leaves around it.
+void MeasureCaption(HWND hCtrl, SIZE* pSize);
+
+// The control's PartRects at pRect: PartCount(kind) rectangles.
+void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind);
+void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
+void AdjustGroupBoxParts(RECT* pParts, int d, int a);
+void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
+
+// Puts a range's ends in z-order of the layout's window; 0 stands for the
+// first or the last child.
+void NormalizeRange(const CRateLayout& layout, int& nFirstID, int& nLastID);
+// The controls a range rule would reach.
+int CountRange(const CRateLayout& layout, int nFirstID, int nLastID);
+
+// The grip's mode; a mode that is none of GripMode's values is taken as
+// Automatic, and reads back so after the next erase.
+GripMode GetGripMode(const CRateLayout& layout);
+void SetGripMode(CRateLayout& layout, GripMode mode);
+
+#endif
