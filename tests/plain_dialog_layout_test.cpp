@@ -1,7 +1,8 @@
 // AttachRateLayout on plain Win32 dialogs run with DialogBoxParam: one call
-// in WM_INITDIALOG gives the resize pass, the erase, the frame refresh on
-// its own timer and the drag by the client area, and everything goes with
-// the dialog. Each test runs a script inside the dialog's modal loop.
+// in WM_INITDIALOG gives the resize pass and the erase, and everything goes
+// with the dialog (the frame refresh on the route's own timer and the drag
+// by the client area, which every host gives alike, are route_hosts_test's).
+// Each test runs a script inside the dialog's modal loop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,10 +10,8 @@
 
 #include <functional>
 #include <thread>
-#include <vector>
 
 #include "dialog/plain_dialog_layout.h"
-#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "kit/gdi_object_count.h"
 #include "kit/real_dialogs.h"
@@ -21,7 +20,6 @@
 namespace {
 
 const COLORREF kDarkRed = RGB(128, 0, 0);
-const UINT_PTR kOwnTimer = 1;
 // The script starts from the modal loop; the loop would show the dialog
 // only once its queue is empty, so the script shows it first.
 const UINT_PTR kScriptTimer = 2;
@@ -33,7 +31,6 @@ struct PlainRun {
     CRateLayout* pLayout = NULL;
     LONG_PTR procBeforeAttach = 0;
     LONG_PTR procAtNcDestroy = 0;
-    int nOwnTimerTicks = 0;
 };
 
 INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
@@ -51,8 +48,6 @@ INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
         SetTimer(hDlg, kScriptTimer, 1, NULL);
         return TRUE;
     case WM_TIMER:
-        if (wParam == kOwnTimer)
-            ++pRun->nOwnTimerTicks;
         if (wParam != kScriptTimer)
             return TRUE;
         KillTimer(hDlg, kScriptTimer);
@@ -125,12 +120,6 @@ POINT UncoveredClientPoint(HWND hDlg)
     return POINT{ 0, 0 };
 }
 
-POINT ToScreen(HWND hDlg, POINT pt)
-{
-    ClientToScreen(hDlg, &pt);
-    return pt;
-}
-
 // What shows against a complete repaint of the same dialog: 0 when nothing
 // is stale.
 int StalePixels(HWND hDlg)
@@ -146,20 +135,6 @@ int StalePixels(HWND hDlg)
     if (!repainted.CaptureFrom(hDlg))
         return -1;
     return painted.CountDifferences(repainted);
-}
-
-std::vector<RECT> FrameRects(HWND hDlg)
-{
-    std::vector<RECT> rects;
-    RECT rcClient;
-    GetClientRect(hDlg, &rcClient);
-    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        RECT rc, visible;
-        if (!IsOpaqueKind(ClassifyControl(h)) && CRateLayout::GetChildRect(hDlg, h, &rc)
-            && IntersectRect(&visible, &rc, &rcClient))
-            rects.push_back(visible);
-    }
-    return rects;
 }
 
 TEST(PlainDialogLayout, RefusesWhatItCannotSubclass)
@@ -270,62 +245,6 @@ TEST(PlainDialogLayout, EngineErasesTheBackground)
         ASSERT_TRUE(after.CaptureFrom(hDlg));
         EXPECT_EQ(kDarkRed, after.PixelAt(pt.x, pt.y)) << DescribeColor(after.PixelAt(pt.x, pt.y));
         EXPECT_FALSE(IsWindowVisible(layout.GetSizeGrip())) << "no grip on a coloured background";
-    };
-    RunPlainDialog(run);
-}
-
-// 10 ms after a size change the helper's timer invalidates every frame and
-// group box for erasing, once; the dialog's own timer 1 reaches its
-// procedure and refreshes nothing.
-TEST(PlainDialogLayout, FramesAreRefreshedOnTheHelpersOwnTimer)
-{
-    PlainRun run;
-    run.pDialog = &kPageSetupDialog;
-    run.script = [&run](HWND hDlg, CRateLayout&) {
-        PumpFor(40);
-        GrowWindowBy(hDlg, 40, 30);
-        RedrawWindow(hDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ValidateRect(hDlg, NULL);
-        Sleep(30);
-        MSG msg;
-        ASSERT_TRUE(PeekMessageA(&msg, hDlg, WM_TIMER, WM_TIMER, PM_REMOVE));
-        EXPECT_EQ(static_cast<WPARAM>(PLAIN_DIALOG_REFRESH_TIMER), msg.wParam);
-        DispatchMessageA(&msg);
-        EXPECT_TRUE(UpdateRegionIs(hDlg, FrameRects(hDlg))) << DescribeUpdateRegion(hDlg);
-        RedrawWindow(hDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        Sleep(30);
-        EXPECT_FALSE(PeekMessageA(&msg, hDlg, WM_TIMER, WM_TIMER, PM_NOREMOVE))
-            << "the refresh timer stops after it fired";
-
-        SetTimer(hDlg, kOwnTimer, 5, NULL);
-        Sleep(20);
-        ASSERT_TRUE(PeekMessageA(&msg, hDlg, WM_TIMER, WM_TIMER, PM_REMOVE));
-        DispatchMessageA(&msg);
-        KillTimer(hDlg, kOwnTimer);
-        EXPECT_EQ(1, run.nOwnTimerTicks);
-        EXPECT_TRUE(UpdateRegionIs(hDlg, {})) << DescribeUpdateRegion(hDlg);
-    };
-    RunPlainDialog(run);
-}
-
-// Hit tests: the uncovered client area is a caption, the frame stays a
-// frame, a control stays itself.
-TEST(PlainDialogLayout, ClientAreaHitsAsTheCaption)
-{
-    PlainRun run;
-    run.pDialog = &kFindReplaceDialog;
-    run.script = [](HWND hDlg, CRateLayout&) {
-        const POINT ptEmpty = ToScreen(hDlg, UncoveredClientPoint(hDlg));
-        EXPECT_EQ(hDlg, WindowFromPoint(ptEmpty));
-        EXPECT_EQ(HTCAPTION, SendMessageA(hDlg, WM_NCHITTEST, 0, MAKELPARAM(ptEmpty.x, ptEmpty.y)));
-        RECT rcWindow;
-        GetWindowRect(hDlg, &rcWindow);
-        EXPECT_EQ(HTBOTTOMRIGHT, SendMessageA(hDlg, WM_NCHITTEST, 0,
-                                              MAKELPARAM(rcWindow.right - 2, rcWindow.bottom - 2)));
-        const RECT rcNext = ItemRect(hDlg, IDC_FR_FIND_NEXT);
-        const POINT ptButton = ToScreen(hDlg, { (rcNext.left + rcNext.right) / 2,
-                                                (rcNext.top + rcNext.bottom) / 2 });
-        EXPECT_EQ(GetDlgItem(hDlg, IDC_FR_FIND_NEXT), WindowFromPoint(ptButton));
     };
     RunPlainDialog(run);
 }
