@@ -1,5 +1,6 @@
 #include "dialog/layout_route.h"
 
+#include "dialog/min_track_size.h"
 #include "engine/window_dpi.h"
 #include "engine/window_traits.h"
 
@@ -20,8 +21,36 @@ bool IsTransparentBacked(HWND hCtrl)
 }  // namespace
 
 CLayoutRoute::CLayoutRoute(CRateLayout& layout)
-    : m_layout(layout), m_bSkipErase(false), m_template(), m_bHasTemplate(false)
+    : m_layout(layout), m_bSkipErase(false), m_template(), m_bHasTemplate(false),
+      m_sizeMinTrack(), m_bMinTrackTemplate(false), m_sizeTemplate()
 {
+}
+
+void CLayoutRoute::RecordTemplate(HWND hWnd)
+{
+    RECT rcWindow;
+    if (!m_dpi.IsRecorded() && GetWindowRect(hWnd, &rcWindow)) {
+        m_sizeTemplate.cx = rcWindow.right - rcWindow.left;
+        m_sizeTemplate.cy = rcWindow.bottom - rcWindow.top;
+    }
+    m_dpi.Record(hWnd, m_layout.GetSizeGrip(), m_bHasTemplate ? &m_template : NULL);
+}
+
+void CLayoutRoute::SetMinTrackSize(SIZE sizeMin)
+{
+    m_sizeMinTrack = sizeMin;
+    m_bMinTrackTemplate = false;
+}
+
+void CLayoutRoute::SetMinTrackSizeToTemplate()
+{
+    m_bMinTrackTemplate = true;
+}
+
+SIZE CLayoutRoute::GetMinTrackSize() const
+{
+    return m_bMinTrackTemplate ? m_dpi.TemplateWindowSize(m_sizeTemplate)
+                               : m_dpi.ScaledWindowSize(m_sizeMinTrack);
 }
 
 LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Next& next)
@@ -66,6 +95,14 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
             break;
         m_dpi.ChangeDpi(m_layout, DpiOfMessage(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_GETMINMAXINFO: {
+        // The window system keeps every size change at or above it: drags,
+        // SetWindowPos and the restore of a placement alike.
+        const LRESULT result = next.Call(message, wParam, lParam);
+        if (MINMAXINFO* pInfo = reinterpret_cast<MINMAXINFO*>(lParam))
+            RaiseMinTrackSize(pInfo, GetMinTrackSize());
+        return result;
+    }
     case WM_NCHITTEST: {
         // The uncovered client area drags the dialog like its caption.
         const LRESULT hit = next.Call(message, wParam, lParam);

@@ -52,16 +52,27 @@ public:
     // Leaves the next background erase unpainted (see Route).
     void SkipNextErase() { m_bSkipErase = true; }
 
-    // Records the dialog as its template made it, for DPI changes: at its
-    // WM_INITDIALOG, or once a plain dialog is attached. Only the first call
-    // counts.
-    void RecordTemplate(HWND hWnd)
-        { m_dpi.Record(hWnd, m_layout.GetSizeGrip(), m_bHasTemplate ? &m_template : NULL); }
+    // Records the dialog as its template made it, for DPI changes and the
+    // minimum size: at its WM_INITDIALOG, or once a plain dialog is
+    // attached. Only the first call counts.
+    void RecordTemplate(HWND hWnd);
     // The resource the dialog was made from, when it is known: before
     // RecordTemplate.
     void UseTemplate(HINSTANCE hInstance, LPCSTR pszTemplate)
         { m_bHasTemplate = LoadDialogTemplate(hInstance, pszTemplate, &m_template); }
     const CDialogDpi& Dpi() const { return m_dpi; }
+
+    // ---- Minimum track size: none unless asked for --------------------
+    // The smallest window size (pixels, frame included) that dragging,
+    // SetWindowPos and a restored placement may give the dialog, answered
+    // in WM_GETMINMAXINFO; {0, 0} sets none. Given at the DPI the dialog
+    // is made at, and kept in dialog units across DPI changes.
+    void SetMinTrackSize(SIZE sizeMin);
+    // The window size the template gives the dialog, at its present DPI.
+    void SetMinTrackSizeToTemplate();
+    // The minimum in force; {0, 0} when none is (or the template's size is
+    // asked for and the dialog is not recorded yet).
+    SIZE GetMinTrackSize() const;
 
 private:
     LRESULT AnswerControlColour(UINT message, WPARAM wParam, LPARAM lParam, Next& next);
@@ -71,6 +82,9 @@ private:
     CDialogDpi m_dpi;
     DialogTemplateInfo m_template;
     bool m_bHasTemplate;
+    SIZE m_sizeMinTrack;
+    bool m_bMinTrackTemplate;
+    SIZE m_sizeTemplate;        // the window size at RecordTemplate
 };
 
 #endif

@@ -24,19 +24,33 @@ LONG ToLong(int64_t value)
     return static_cast<LONG>(Clamped(value, INT32_MIN, INT32_MAX));
 }
 
-}  // namespace
-
-bool PlacementDpiEntry(const char* pszEntry, char* pszOut, size_t nBytes)
+template <class Char>
+bool DpiEntryOf(const Char* pszEntry, Char* pszOut, size_t nChars)
 {
-    static const char kSuffix[] = "Dpi";
+    static const Char kSuffix[] = { 'D', 'p', 'i', 0 };
+    const size_t nSuffix = sizeof kSuffix / sizeof kSuffix[0];
     if (!pszEntry || !pszOut)
         return false;
-    const size_t nLength = strlen(pszEntry);
-    if (nBytes < sizeof kSuffix || nLength > nBytes - sizeof kSuffix)
+    size_t nLength = 0;
+    while (pszEntry[nLength])
+        ++nLength;
+    if (nChars < nSuffix || nLength > nChars - nSuffix)
         return false;
-    memcpy(pszOut, pszEntry, nLength);
+    memcpy(pszOut, pszEntry, nLength * sizeof(Char));
     memcpy(pszOut + nLength, kSuffix, sizeof kSuffix);
     return true;
+}
+
+}  // namespace
+
+bool PlacementDpiEntry(const char* pszEntry, char* pszOut, size_t nChars)
+{
+    return DpiEntryOf(pszEntry, pszOut, nChars);
+}
+
+bool PlacementDpiEntry(const wchar_t* pszEntry, wchar_t* pszOut, size_t nChars)
+{
+    return DpiEntryOf(pszEntry, pszOut, nChars);
 }
 
 bool DecodePlacementRecord(const BYTE* pData, UINT nBytes, WINDOWPLACEMENT* pwp)

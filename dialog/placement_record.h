@@ -14,8 +14,9 @@ enum { PLACEMENT_RECORD_BYTES = 44 };
 // Beside the record, an integer entry of the same name followed by "Dpi"
 // holds the DPI the dialog had when the record was saved; a profile without
 // it (older ones) restores the record as it was stored. False when the name
-// does not fit into nBytes with its end.
-bool PlacementDpiEntry(const char* pszEntry, char* pszOut, size_t nBytes);
+// does not fit into nChars characters with its end.
+bool PlacementDpiEntry(const char* pszEntry, char* pszOut, size_t nChars);
+bool PlacementDpiEntry(const wchar_t* pszEntry, wchar_t* pszOut, size_t nChars);
 
 // Copies a stored value into *pwp. False, with *pwp untouched, for anything
 // that is not a placement record: another size, another length field, or a

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "dialog/layout_route.h"
+#include "dialog/plain_dialog_route.h"
 
 namespace {
 
@@ -86,6 +87,30 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
 }
 
 }  // namespace
+
+CLayoutRoute* PlainDialogRoute(HWND hDlg)
+{
+    PlainDialogLayout* pLayout = hDlg && IsWindow(hDlg) ? LayoutOf(hDlg) : NULL;
+    return pLayout ? &pLayout->route : NULL;
+}
+
+BOOL SetDialogMinTrackSize(HWND hDlg, SIZE sizeMin)
+{
+    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
+    if (!pRoute)
+        return FALSE;
+    pRoute->SetMinTrackSize(sizeMin);
+    return TRUE;
+}
+
+BOOL SetDialogMinTrackSizeToTemplate(HWND hDlg)
+{
+    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
+    if (!pRoute)
+        return FALSE;
+    pRoute->SetMinTrackSizeToTemplate();
+    return TRUE;
+}
 
 CRateLayout* AttachRateLayout(HWND hDlg)
 {

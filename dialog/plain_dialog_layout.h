@@ -27,6 +27,17 @@ CRateLayout* AttachRateLayout(HWND hDlg);
 // they are placed from the units their pixels came from at attach.
 CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate);
 
+// The smallest window size (pixels, frame included) that dragging,
+// SetWindowPos and RestoreDialogPlacement may give a dialog attached with
+// AttachRateLayout; {0, 0} sets none (the default). Given at the DPI the
+// dialog is made at, and kept in dialog units across DPI changes. It holds
+// from the next size change on. FALSE for a window without an engine from
+// AttachRateLayout (a CRateLayoutDlg has members of these names).
+BOOL SetDialogMinTrackSize(HWND hDlg, SIZE sizeMin);
+// The minimum is the window size the dialog's template gives it, at its
+// present DPI.
+BOOL SetDialogMinTrackSizeToTemplate(HWND hDlg);
+
 // The id of the frame-refresh timer that the helper sets on the dialog.
 enum { PLAIN_DIALOG_REFRESH_TIMER = LAYOUT_REFRESH_TIMER };
 

@@ -1,10 +1,6 @@
 #include "dialog/rate_layout_dlg.h"
 
-#include "dialog/min_track_size.h"
-#include "dialog/placement_fit.h"
-#include "dialog/placement_record.h"
-#include "engine/dialog_units.h"
-#include "engine/rate_arithmetic.h"
+#include "dialog/placement_core.h"
 #include "platform/startup.h"
 
 // This module's own capture of the start-up button-face colour; the engine
@@ -23,10 +19,7 @@ CRateLayoutDlg::CRateLayoutDlg(UINT nIDTemplate, CWnd* pParentWnd, LPCSTR pszSec
       m_route(m_layout),
       m_pszSection(pszSection),
       m_pszEntry(pszEntry),
-      m_bFirstShow(TRUE),
-      m_sizeMinTrack(),
-      m_bMinTrackTemplate(FALSE),
-      m_sizeTemplate()
+      m_bFirstShow(TRUE)
 {
 }
 
@@ -35,37 +28,12 @@ CRateLayoutDlg::CRateLayoutDlg(LPCSTR pszSection, LPCSTR pszEntry)
       m_route(m_layout),
       m_pszSection(pszSection),
       m_pszEntry(pszEntry),
-      m_bFirstShow(TRUE),
-      m_sizeMinTrack(),
-      m_bMinTrackTemplate(FALSE),
-      m_sizeTemplate()
+      m_bFirstShow(TRUE)
 {
 }
 
 CRateLayoutDlg::~CRateLayoutDlg()
 {
-}
-
-// ---- Minimum track size --------------------------------------------------
-
-void CRateLayoutDlg::SetMinTrackSize(SIZE sizeMin)
-{
-    m_sizeMinTrack = sizeMin;
-    m_bMinTrackTemplate = FALSE;
-}
-
-void CRateLayoutDlg::SetMinTrackSizeToTemplate()
-{
-    m_bMinTrackTemplate = TRUE;
-}
-
-SIZE CRateLayoutDlg::GetMinTrackSize() const
-{
-    // Both are given at the DPI the dialog was made at, and kept in dialog
-    // units across DPI changes.
-    const CDialogDpi& dpi = m_route.Dpi();
-    return m_bMinTrackTemplate ? dpi.TemplateWindowSize(m_sizeTemplate)
-                               : dpi.ScaledWindowSize(m_sizeMinTrack);
 }
 
 // ---- Message handlers ----------------------------------------------------
@@ -93,7 +61,6 @@ BEGIN_MESSAGE_MAP(CRateLayoutDlg, CDialog)
     ON_WM_CREATE()
     ON_WM_SHOWWINDOW()
     ON_WM_DESTROY()
-    ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
 // A dialog gets WM_CREATE before its template's controls exist, so the
@@ -108,11 +75,6 @@ int CRateLayoutDlg::OnCreate(LPCREATESTRUCT)
     if (!m_lpDialogTemplate && m_nIDTemplate) {
         LPCSTR pszName = MAKEINTRESOURCEA(m_nIDTemplate);
         m_route.UseTemplate(AfxFindResourceHandle(pszName, DIALOG_RESOURCE_TYPE), pszName);
-    }
-    RECT rcWindow;
-    if (::GetWindowRect(m_hWnd, &rcWindow)) {
-        m_sizeTemplate.cx = rcWindow.right - rcWindow.left;
-        m_sizeTemplate.cy = rcWindow.bottom - rcWindow.top;
     }
     return 0;
 }
@@ -132,62 +94,57 @@ void CRateLayoutDlg::OnDestroy()
     SavePlacement();
 }
 
-// The window system keeps every size change at or above the minimum: drags,
-// SetWindowPos and the restore of a placement alike.
-void CRateLayoutDlg::OnGetMinMaxInfo(MINMAXINFO* pMMI)
-{
-    Default();
-    RaiseMinTrackSize(pMMI, GetMinTrackSize());
-}
-
 // ---- Placement in the profile --------------------------------------------
 
-// A value that is not a placement record is treated as no value at all; one
-// of another size is not even read, so a huge value costs nothing.
+// Section m_pszSection holds the record under m_pszEntry and the DPI under
+// the entry's name followed by "Dpi" (placement_record.h).
+class CRateLayoutDlg::ProfilePlacement : public PlacementStorage {
+public:
+    ProfilePlacement(CWinApp& app, LPCSTR pszSection, LPCSTR pszEntry)
+        : m_app(app), m_pszSection(pszSection), m_pszEntry(pszEntry),
+          m_bHasDpiEntry(PlacementDpiEntry(pszEntry, m_szDpiEntry, sizeof m_szDpiEntry)) {}
+
+    bool ReadRecord(BYTE (&record)[PLACEMENT_RECORD_BYTES]) override
+    {
+        return m_app.GetProfileBinaryOfSize(m_pszSection, m_pszEntry, record, sizeof record) != FALSE;
+    }
+    bool WriteRecord(const BYTE (&record)[PLACEMENT_RECORD_BYTES]) override
+    {
+        return m_app.WriteProfileBinary(m_pszSection, m_pszEntry, const_cast<LPBYTE>(record),
+                                        sizeof record) != FALSE;
+    }
+    UINT ReadDpi() override
+    {
+        return m_bHasDpiEntry ? m_app.GetProfileIntA(m_pszSection, m_szDpiEntry, 0) : 0;
+    }
+    bool WriteDpi(UINT dpi) override
+    {
+        return m_bHasDpiEntry
+            && m_app.WriteProfileInt(m_pszSection, m_szDpiEntry, static_cast<int>(dpi)) != FALSE;
+    }
+
+private:
+    CWinApp& m_app;
+    LPCSTR m_pszSection;
+    LPCSTR m_pszEntry;
+    char m_szDpiEntry[256];
+    bool m_bHasDpiEntry;
+};
+
 void CRateLayoutDlg::RestorePlacement()
 {
     CWinApp* pApp = AfxGetApp();
     if (!m_pszSection || !m_pszEntry || !pApp)
         return;
-    BYTE record[PLACEMENT_RECORD_BYTES];
-    if (!pApp->GetProfileBinaryOfSize(m_pszSection, m_pszEntry, record, sizeof record))
-        return;
-    WINDOWPLACEMENT wp;
-    if (!DecodePlacementRecord(record, sizeof record, &wp))
-        return;
-
-    // A record saved at another DPI keeps its client size in dialog units.
-    char szDpiEntry[256];
-    const UINT savedDpi = PlacementDpiEntry(m_pszEntry, szDpiEntry, sizeof szDpiEntry)
-        ? SoundDpi(pApp->GetProfileIntA(m_pszSection, szDpiEntry, 0)) : 0;
-    if (savedDpi) {
-        const RECT& rc = wp.rcNormalPosition;
-        const SIZE saved = { SaturateToInt32(static_cast<int64_t>(rc.right) - rc.left),
-                             SaturateToInt32(static_cast<int64_t>(rc.bottom) - rc.top) };
-        const SIZE size = m_route.Dpi().WindowSizeFromDpi(saved, savedDpi);
-        wp.rcNormalPosition.right = SaturateToInt32(static_cast<int64_t>(rc.left) + size.cx);
-        wp.rcNormalPosition.bottom = SaturateToInt32(static_cast<int64_t>(rc.top) + size.cy);
-    }
-
-    wp = PlacementToRestore(m_hWnd, wp, GetMinTrackSize());
-    if (wp.showCmd == SW_SHOWMAXIMIZED)
-        m_route.SkipNextErase();
-    SetWindowPlacement(&wp);
+    ProfilePlacement storage(*pApp, m_pszSection, m_pszEntry);
+    ::RestorePlacement(m_hWnd, storage, &m_route);
 }
 
-// Only a placement the window system filled in is stored.
 void CRateLayoutDlg::SavePlacement()
 {
     CWinApp* pApp = AfxGetApp();
     if (!m_pszSection || !m_pszEntry || !pApp)
         return;
-    WINDOWPLACEMENT wp = {};
-    wp.length = PLACEMENT_RECORD_BYTES;
-    if (!GetWindowPlacement(&wp))
-        return;
-    pApp->WriteProfileBinary(m_pszSection, m_pszEntry, reinterpret_cast<LPBYTE>(&wp),
-                             PLACEMENT_RECORD_BYTES);
-    char szDpiEntry[256];
-    if (m_route.Dpi().IsRecorded() && PlacementDpiEntry(m_pszEntry, szDpiEntry, sizeof szDpiEntry))
-        pApp->WriteProfileInt(m_pszSection, szDpiEntry, static_cast<int>(m_route.Dpi().GetDpi()));
+    ProfilePlacement storage(*pApp, m_pszSection, m_pszEntry);
+    ::SavePlacement(m_hWnd, storage, &m_route);
 }

@@ -59,13 +59,14 @@ public:
 
     // ---- Minimum track size: none unless asked for --------------------
     // The smallest window size (pixels, frame included) that dragging and a
-    // restored placement may give the dialog; {0, 0} sets none.
-    void SetMinTrackSize(SIZE sizeMin);
+    // restored placement may give the dialog; {0, 0} sets none. Kept by the
+    // route (dialog/layout_route.h).
+    void SetMinTrackSize(SIZE sizeMin) { m_route.SetMinTrackSize(sizeMin); }
     // The window size the template gives the dialog when it is created.
-    void SetMinTrackSizeToTemplate();
+    void SetMinTrackSizeToTemplate() { m_route.SetMinTrackSizeToTemplate(); }
     // The minimum in force; {0, 0} when none is (or the template's size is
-    // asked for and the window does not exist yet).
-    SIZE GetMinTrackSize() const;
+    // asked for and the dialog's controls do not exist yet).
+    SIZE GetMinTrackSize() const { return m_route.GetMinTrackSize(); }
 
     // Every message passes the layout's route first (dialog/layout_route.h),
     // which hands it on to the message map, a derived dialog's included.
@@ -76,21 +77,18 @@ protected:
     int OnCreate(LPCREATESTRUCT pCreateStruct);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnDestroy();
-    void OnGetMinMaxInfo(MINMAXINFO* pMMI);
 
     CRateLayout m_layout;
     CLayoutRoute m_route;
     LPCSTR m_pszSection;
     LPCSTR m_pszEntry;
     BOOL m_bFirstShow;      // the stored placement is applied at the first show only
-    SIZE m_sizeMinTrack;    // asked for by SetMinTrackSize
-    BOOL m_bMinTrackTemplate;
-    SIZE m_sizeTemplate;    // the window size at creation
 
     DECLARE_MESSAGE_MAP()
 
 private:
     class MapAndDefault;
+    class ProfilePlacement;
     void RestorePlacement();
     void SavePlacement();
 };

@@ -1,6 +1,7 @@
 // A stored placement value of any size and content: it decodes to a sound
 // record or leaves the output as it was, it restores only a normal or a
-// maximized dialog, and its normal rectangle is fitted within reach.
+// maximized dialog, and its normal rectangle is fitted within reach. The
+// input's bytes also name an entry, whose DPI's name stays in its buffer.
 #include <windows.h>
 
 #include <string.h>
@@ -39,6 +40,33 @@ void CheckFittedRect(const RECT& stored, FuzzInput& in)
         FUZZ_CHECK(memcmp(&fitted, &stored, sizeof stored) == 0);
 }
 
+// The entry's name and "Dpi" where it fits into nChars with its end;
+// otherwise nothing is written. Nothing is written past nChars either way.
+template <class Char>
+void CheckDpiEntryOf(const uint8_t* data, size_t size)
+{
+    Char entry[64];
+    const size_t nEntry = size < 63 ? size : 63;
+    for (size_t i = 0; i < nEntry; ++i)
+        entry[i] = static_cast<Char>(data[i] ? data[i] : 'x');
+    entry[nEntry] = 0;
+    Char out[80];
+    for (Char& c : out)
+        c = '#';
+    const size_t nChars = size ? data[size - 1] % 80 : 0;
+    const bool bMade = PlacementDpiEntry(entry, out, nChars);
+    FUZZ_CHECK(bMade == (nEntry + 4 <= nChars));
+    if (bMade) {
+        FUZZ_CHECK(memcmp(out, entry, nEntry * sizeof(Char)) == 0);
+        FUZZ_CHECK(out[nEntry] == 'D' && out[nEntry + 1] == 'p' && out[nEntry + 2] == 'i'
+                   && out[nEntry + 3] == 0);
+    } else {
+        FUZZ_CHECK(out[0] == '#');
+    }
+    for (size_t i = nChars; i < sizeof out / sizeof out[0]; ++i)
+        FUZZ_CHECK(out[i] == '#');
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -56,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         FUZZ_CHECK(memcmp(&wp, &untouched, sizeof wp) == 0);
     }
+
+    CheckDpiEntryOf<char>(data, size);
+    CheckDpiEntryOf<wchar_t>(data, size);
 
     FuzzInput in(data, size);
     in.UInt32();    // length

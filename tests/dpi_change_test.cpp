@@ -357,36 +357,46 @@ DialogSize EnlargedAt96()
     return size;
 }
 
+// The frame keeps its placement in its profile section, a plain dialog in
+// the same registry key under the same value names.
+class DpiPlacement : public testing::TestWithParam<bool> {
+protected:
+    bool Frame() const { return GetParam(); }
+};
+
 // Saved at 96 dpi, restored by a program started at 144 dpi: the dialog is
 // the one opened fresh there at the same size in dialog units. The record
 // stays the 44-byte placement; the DPI is a value of its own beside it.
-TEST(DpiPlacement, SavedAt96RestoresAt144InDialogUnits)
+TEST_P(DpiPlacement, SavedAt96RestoresAt144InDialogUnits)
 {
     ForgetPlacement();
     const DialogSize size = EnlargedAt96();
-    const Reference saved = RunReference(96, kDpiMixDialog, true, size, kPlacementSection,
+    const Reference saved = RunReference(96, kDpiMixDialog, Frame(), size, kPlacementSection,
                                          kPlacementEntry);
     ASSERT_TRUE(saved.bRan) << saved.output;
     DWORD type = 0;
     EXPECT_EQ(44u, StoredValue(kPlacementEntry, &type));
     EXPECT_EQ(static_cast<DWORD>(REG_BINARY), type);
     EXPECT_EQ(4u, StoredValue("MixDpi", &type));
+    EXPECT_EQ(static_cast<DWORD>(REG_DWORD), type);
 
-    const Reference restored = RunReference(144, kDpiMixDialog, true, kTemplateSize,
+    const Reference restored = RunReference(144, kDpiMixDialog, Frame(), kTemplateSize,
                                             kPlacementSection, kPlacementEntry);
-    const Reference fresh = RunReference(144, kDpiMixDialog, true, size);
+    const Reference fresh = RunReference(144, kDpiMixDialog, Frame(), size);
     ASSERT_TRUE(restored.bRan) << restored.output;
     ASSERT_TRUE(fresh.bRan) << fresh.output;
+    EXPECT_EQ(fresh.window.cx, restored.window.cx);
+    EXPECT_EQ(fresh.window.cy, restored.window.cy);
     EXPECT_EQ(fresh.dialog, restored.dialog);
     ForgetPlacement();
 }
 
 // A profile from before the DPI was kept has the record alone: it restores
 // to the window size stored, in pixels, as it always did.
-TEST(DpiPlacement, RecordWithoutDpiRestoresAsStored)
+TEST_P(DpiPlacement, RecordWithoutDpiRestoresAsStored)
 {
     ForgetPlacement();
-    const Reference saved = RunReference(96, kDpiMixDialog, true, EnlargedAt96(),
+    const Reference saved = RunReference(96, kDpiMixDialog, Frame(), EnlargedAt96(),
                                          kPlacementSection, kPlacementEntry);
     ASSERT_TRUE(saved.bRan) << saved.output;
     HKEY hKey;
@@ -395,13 +405,17 @@ TEST(DpiPlacement, RecordWithoutDpiRestoresAsStored)
     EXPECT_EQ(ERROR_SUCCESS, RegDeleteValueA(hKey, "MixDpi"));
     RegCloseKey(hKey);
 
-    const Reference restored = RunReference(144, kDpiMixDialog, true, kTemplateSize,
+    const Reference restored = RunReference(144, kDpiMixDialog, Frame(), kTemplateSize,
                                             kPlacementSection, kPlacementEntry);
     ASSERT_TRUE(restored.bRan) << restored.output;
     EXPECT_EQ(saved.window.cx, restored.window.cx);
     EXPECT_EQ(saved.window.cy, restored.window.cy);
     ForgetPlacement();
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, DpiPlacement, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Frame" : "Plain"; });
 
 // ---- The template reader, on this program's own resources ----------------
 

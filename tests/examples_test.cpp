@@ -132,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Builds, ExampleProgram, testing::Values(
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
 // The plain dialog procedure's program: AttachRateLayout alone gives it the
-// layout, the grip and the drag by its client area. Built in this tree and as
-// a copy of its folder with Tensilo's sources beside it.
+// layout, the grip and the drag by its client area, and one more call its
+// template's size as the minimum. Built in this tree and as a copy of its
+// folder with Tensilo's sources beside it.
 class PlainDialogExample : public testing::TestWithParam<ExampleBuild> {};
 
 TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
@@ -145,6 +146,7 @@ TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
     HWND hDlg;
     ASSERT_TRUE(WaitForProgramDialog(process, pszExe, L"Rename", &hDlg));
     remote::Sync(hDlg);
+    const SIZE sizeTemplate = WindowSize(hDlg);
     const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
     const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
     const RECT rcKeepCase = remote::ControlRect(hDlg, IDC_KEEP_CASE);
@@ -173,6 +175,15 @@ TEST_P(PlainDialogExample, LaysOutByItsRulesAndDragsByItsClientArea)
     POINT ptEmpty = { (rcFiles.left + rcFiles.right) / 2, (rcName.bottom + rcFiles.top) / 2 };
     ClientToScreen(hDlg, &ptEmpty);
     EXPECT_EQ(HTCAPTION, SendMessageW(hDlg, WM_NCHITTEST, 0, MAKELPARAM(ptEmpty.x, ptEmpty.y)));
+
+    // Shrunk far below its template, it stops there: OK stays clear of Preview.
+    SetWindowPos(hDlg, NULL, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    remote::Sync(hDlg);
+    const SIZE sizeShrunk = WindowSize(hDlg);
+    EXPECT_EQ(sizeTemplate.cx, sizeShrunk.cx);
+    EXPECT_EQ(sizeTemplate.cy, sizeShrunk.cy);
+    EXPECT_EQ(rcPreview, remote::ControlRect(hDlg, IDC_PREVIEW));
+    EXPECT_EQ(rcCancel, remote::ControlRect(hDlg, IDCANCEL));
 
     PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
     DWORD code = 99;

@@ -8,6 +8,7 @@
 #include "dialog/min_track_size.h"
 #include "dialog/placement_record.h"
 #include "dialog/plain_dialog_layout.h"
+#include "dialog/plain_dialog_placement.h"
 #include "dialog/rate_layout_dlg.h"
 #include "kit/engine_fixture.h"
 #include "kit/message_box_watcher.h"
@@ -17,7 +18,10 @@
 #include "runner/test_app.h"
 
 #include <climits>
+#include <functional>
+#include <memory>
 #include <string.h>
+#include <wchar.h>
 
 #include <string>
 #include <vector>
@@ -468,10 +472,121 @@ TEST(FrameProfile, ModalFirstRunOpensAtTemplateSizeAndStoresOnClose)
     ExpectStoredPlacement(section, expected);
 }
 
-// ---- The erase after a restore -----------------------------------------------
+// ---- The route on both hosts ----------------------------------------------
+
+// The placement and the minimum are the route's: the frame's members and a
+// plain dialog's functions reach the same ones.
+enum Host { HOST_FRAME, HOST_PLAIN };
+
+const char* HostName(Host host) { return host == HOST_FRAME ? "Frame" : "Plain"; }
+
+enum MinMode { MIN_NONE, MIN_EXPLICIT, MIN_TEMPLATE };
+
+// What the dialog's minimum is to be in a case, for a template of that size.
+SIZE ExpectedMinimum(MinMode mode, SIZE sizeTemplate)
+{
+    if (mode == MIN_EXPLICIT)
+        return { sizeTemplate.cx - 60, sizeTemplate.cy - 40 };
+    return mode == MIN_TEMPLATE ? sizeTemplate : SIZE{ 0, 0 };
+}
+
+// IDD_FRAME on either host, given its minimum as a program gives it: the
+// frame's members before its window exists, a plain dialog's functions
+// right after AttachRateLayout in WM_INITDIALOG, where it also restores its
+// placement from the section's key (the frame restores at its first show).
+// Created hidden; atInit sees the window before any placement is restored.
+class HostedDialog {
+public:
+    HostedDialog(Host host, MinMode mode, SIZE sizeTemplate, const ScopedSection* pSection = NULL,
+              std::function<void(HWND)> atInit = nullptr)
+        : m_host(host), m_mode(mode), m_sizeTemplate(sizeTemplate), m_atInit(atInit),
+          m_frame(pSection ? pSection->Name() : NULL, kEntry), m_bSetAtInit(FALSE)
+    {
+        if (pSection) {
+            const std::string key = pSection->KeyPath();
+            m_key.assign(key.begin(), key.end());
+        }
+        if (host == HOST_FRAME) {
+            ApplyTo(m_frame);
+            if (m_frame.Create(IDD_FRAME))
+                m_hWnd = m_frame.m_hWnd;
+            if (m_hWnd && m_atInit)
+                m_atInit(m_hWnd);
+            return;
+        }
+        m_hWnd = CreateDialogParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_FRAME), NULL,
+                                    PlainProc, reinterpret_cast<LPARAM>(this));
+    }
+    ~HostedDialog()
+    {
+        if (m_hWnd && IsWindow(m_hWnd))
+            DestroyWindow(m_hWnd);
+    }
+    HWND Handle() const { return m_hWnd; }
+    // The plain dialog's functions said TRUE where they were called.
+    bool PlainSetOk() const { return m_host == HOST_FRAME || m_mode == MIN_NONE || m_bSetAtInit; }
+
+    void SetMinimum(SIZE sizeMin)
+    {
+        if (m_host == HOST_FRAME)
+            m_frame.SetMinTrackSize(sizeMin);
+        else
+            EXPECT_TRUE(SetDialogMinTrackSize(m_hWnd, sizeMin));
+    }
+    void SetMinimumToTemplate()
+    {
+        if (m_host == HOST_FRAME)
+            m_frame.SetMinTrackSizeToTemplate();
+        else
+            EXPECT_TRUE(SetDialogMinTrackSizeToTemplate(m_hWnd));
+    }
+    void Show()
+    {
+        ShowWindow(m_hWnd, SW_SHOW);
+        PumpMessages();
+    }
+
+private:
+    static INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+    {
+        if (message != WM_INITDIALOG)
+            return FALSE;
+        HostedDialog* pThis = reinterpret_cast<HostedDialog*>(lParam);
+        if (!AttachRateLayout(hDlg))
+            return TRUE;
+        if (pThis->m_mode == MIN_EXPLICIT)
+            pThis->m_bSetAtInit = SetDialogMinTrackSize(
+                hDlg, ExpectedMinimum(pThis->m_mode, pThis->m_sizeTemplate));
+        else if (pThis->m_mode == MIN_TEMPLATE)
+            pThis->m_bSetAtInit = SetDialogMinTrackSizeToTemplate(hDlg);
+        if (pThis->m_atInit)
+            pThis->m_atInit(hDlg);
+        if (!pThis->m_key.empty())
+            RestoreDialogPlacement(hDlg, pThis->m_key.c_str(), L"Frame");
+        return TRUE;
+    }
+    void ApplyTo(CFrameProbe& dlg) const
+    {
+        if (m_mode == MIN_EXPLICIT)
+            dlg.SetMinTrackSize(ExpectedMinimum(m_mode, m_sizeTemplate));
+        else if (m_mode == MIN_TEMPLATE)
+            dlg.SetMinTrackSizeToTemplate();
+    }
+
+    Host m_host;
+    MinMode m_mode;
+    SIZE m_sizeTemplate;
+    std::function<void(HWND)> m_atInit;
+    std::wstring m_key;
+    CFrameProbe m_frame;
+    HWND m_hWnd = NULL;
+    BOOL m_bSetAtInit;
+};
 
 // Hands every WM_ERASEBKGND an image of its own instead of the window's
 // context, and records what the erase returned and whether it painted.
+// ---- The erase after a restore -----------------------------------------------
+
 class EraseObserver {
 public:
     struct Erase {
@@ -518,6 +633,7 @@ private:
 
 struct EraseCase {
     const char* pszName;
+    Host host;
     UINT showCmd;
     UINT flags;
     bool bSkipsOne;
@@ -532,17 +648,19 @@ TEST_P(FrameEraseTest, OnlyTheFirstEraseAfterAMaximizedRestoreIsSkipped)
     const EraseCase& c = GetParam();
     ScopedSection section;
     Store(section, PlacementRecord(c.showCmd, c.flags, kStoredRect));
-    CFrameProbe dlg(section.Name(), kEntry);
-    CreateHidden(dlg);
-    EraseObserver observer(dlg.m_hWnd);
-    Show(dlg);
-    UpdateWindow(dlg.m_hWnd);
+    std::unique_ptr<EraseObserver> observer;
+    HostedDialog dlg(c.host, MIN_NONE, SIZE{ 0, 0 }, &section,
+                     [&observer](HWND hDlg) { observer.reset(new EraseObserver(hDlg)); });
+    ASSERT_TRUE(dlg.Handle() != NULL);
+    ASSERT_TRUE(observer != nullptr);
+    dlg.Show();
+    UpdateWindow(dlg.Handle());
     for (int i = 0; i < 2; ++i) {
-        InvalidateRect(dlg.m_hWnd, NULL, TRUE);
-        UpdateWindow(dlg.m_hWnd);
+        InvalidateRect(dlg.Handle(), NULL, TRUE);
+        UpdateWindow(dlg.Handle());
     }
 
-    const std::vector<EraseObserver::Erase>& erases = observer.Erases();
+    const std::vector<EraseObserver::Erase>& erases = observer->Erases();
     ASSERT_GE(erases.size(), 3u);
     for (size_t i = 0; i < erases.size(); ++i) {
         SCOPED_TRACE("erase " + std::to_string(i));
@@ -550,14 +668,19 @@ TEST_P(FrameEraseTest, OnlyTheFirstEraseAfterAMaximizedRestoreIsSkipped)
         EXPECT_EQ(bSkipped ? FALSE : TRUE, erases[i].result);
         EXPECT_EQ(!bSkipped, erases[i].bPainted);
     }
-    dlg.DestroyWindow();
+    observer.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, FrameEraseTest, testing::Values(
-    EraseCase{ "Maximized", SW_SHOWMAXIMIZED, 0, true },
-    EraseCase{ "MinimizedToMaximized", SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED, true },
-    EraseCase{ "Normal", SW_SHOWNORMAL, 0, false },
-    EraseCase{ "MinimizedToNormal", SW_SHOWMINIMIZED, 0, false }));
+    EraseCase{ "Maximized", HOST_FRAME, SW_SHOWMAXIMIZED, 0, true },
+    EraseCase{ "MinimizedToMaximized", HOST_FRAME, SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED, true },
+    EraseCase{ "Normal", HOST_FRAME, SW_SHOWNORMAL, 0, false },
+    EraseCase{ "MinimizedToNormal", HOST_FRAME, SW_SHOWMINIMIZED, 0, false },
+    EraseCase{ "PlainMaximized", HOST_PLAIN, SW_SHOWMAXIMIZED, 0, true },
+    EraseCase{ "PlainMinimizedToMaximized", HOST_PLAIN, SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED,
+               true },
+    EraseCase{ "PlainNormal", HOST_PLAIN, SW_SHOWNORMAL, 0, false },
+    EraseCase{ "PlainMinimizedToNormal", HOST_PLAIN, SW_SHOWMINIMIZED, 0, false }));
 
 struct ShowCommandCase {
     UINT showCmd;
@@ -586,6 +709,54 @@ TEST(PlacementRecord, RestoredShowCommandIsAlwaysNormalOrMaximized)
         EXPECT_EQ(c.restored, RestoredShowCommand(c.showCmd, c.flags))
             << "showCmd " << c.showCmd << ", flags " << c.flags;
     }
+}
+
+// The DPI's name, in a buffer of the size given: the entry's name and "Dpi",
+// or nothing written at all when that does not fit with its end.
+TEST(PlacementRecord, DpiEntryIsTheEntryAndDpiWhereItFits)
+{
+    struct Case {
+        const char* pszEntry;
+        size_t nChars;
+        const char* pszExpected;    // null: refused
+    };
+    const Case cases[] = {
+        { "MainDialog", 64, "MainDialogDpi" },
+        { "MainDialog", 14, "MainDialogDpi" },      // exactly, with its end
+        { "MainDialog", 13, NULL },
+        { "", 4, "Dpi" },
+        { "", 3, NULL },
+        { "x", 0, NULL },
+        { NULL, 64, NULL },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.pszEntry ? c.pszEntry : "(null)") << " in "
+                                        << c.nChars);
+        char narrow[64];
+        wchar_t wide[64];
+        memset(narrow, '#', sizeof narrow);
+        wmemset(wide, L'#', 64);
+        std::wstring entry;
+        if (c.pszEntry)
+            entry.assign(c.pszEntry, c.pszEntry + strlen(c.pszEntry));
+        const bool bNarrow = PlacementDpiEntry(c.pszEntry, narrow, c.nChars);
+        const bool bWide = PlacementDpiEntry(c.pszEntry ? entry.c_str() : NULL, wide, c.nChars);
+        EXPECT_EQ(c.pszExpected != NULL, bNarrow);
+        EXPECT_EQ(c.pszExpected != NULL, bWide);
+        if (c.pszExpected) {
+            EXPECT_STREQ(c.pszExpected, narrow);
+            const std::string expected = c.pszExpected;
+            EXPECT_EQ(std::wstring(expected.begin(), expected.end()), std::wstring(wide));
+        } else {
+            EXPECT_EQ('#', narrow[0]) << "nothing is written";
+            EXPECT_EQ(L'#', wide[0]);
+        }
+        if (c.nChars < 64) {
+            EXPECT_EQ('#', narrow[c.nChars]) << "nothing past the size given";
+            EXPECT_EQ(L'#', wide[c.nChars]);
+        }
+    }
+    EXPECT_FALSE(PlacementDpiEntry("MainDialog", static_cast<char*>(NULL), 64));
 }
 
 TEST(PlacementRecord, FittedNormalRectKeepsWhatFitsAndBringsTheRestWithinReach)
@@ -813,58 +984,80 @@ SIZE WindowSizeOf(HWND hWnd)
     return { rc.right - rc.left, rc.bottom - rc.top };
 }
 
-TEST(MinTrackSize, MinMaxInfoIsRaisedOnlyWhenAsked)
-{
-    CFrameProbe dlg(NULL, NULL);
-    CreateHidden(dlg);
-    const SIZE sizeTemplate = WindowSizeOf(dlg.m_hWnd);
-    EXPECT_EQ(0, dlg.GetMinTrackSize().cx);
+class MinTrackHostTest : public testing::TestWithParam<Host> {};
 
-    MINMAXINFO info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+TEST_P(MinTrackHostTest, MinMaxInfoIsRaisedOnlyWhenAsked)
+{
+    HostedDialog dlg(GetParam(), MIN_NONE, SIZE{ 0, 0 });
+    ASSERT_TRUE(dlg.Handle() != NULL);
+    const SIZE sizeTemplate = WindowSizeOf(dlg.Handle());
+
+    MINMAXINFO info = AskMinMaxInfo(dlg.Handle(), { 12, 34 });
     EXPECT_EQ(12, info.ptMinTrackSize.x) << "off by default";
     EXPECT_EQ(34, info.ptMinTrackSize.y);
 
-    dlg.SetMinTrackSize({ 250, 20 });
-    info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+    dlg.SetMinimum({ 250, 20 });
+    info = AskMinMaxInfo(dlg.Handle(), { 12, 34 });
     EXPECT_EQ(250, info.ptMinTrackSize.x);
     EXPECT_EQ(34, info.ptMinTrackSize.y) << "the system's own minimum stays where larger";
 
-    dlg.SetMinTrackSizeToTemplate();
-    info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+    dlg.SetMinimumToTemplate();
+    info = AskMinMaxInfo(dlg.Handle(), { 12, 34 });
     EXPECT_EQ(sizeTemplate.cx, info.ptMinTrackSize.x);
     EXPECT_EQ(sizeTemplate.cy, info.ptMinTrackSize.y);
     EXPECT_EQ(3000, info.ptMaxTrackSize.x);
 
-    dlg.SetMinTrackSize({ 0, 0 });
-    info = AskMinMaxInfo(dlg.m_hWnd, { 12, 34 });
+    dlg.SetMinimum({ 0, 0 });
+    info = AskMinMaxInfo(dlg.Handle(), { 12, 34 });
     EXPECT_EQ(12, info.ptMinTrackSize.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, MinTrackHostTest, testing::Values(HOST_FRAME, HOST_PLAIN),
+                         [](const testing::TestParamInfo<Host>& info)
+                         { return std::string(HostName(info.param)); });
+
+TEST(MinTrackSize, FrameKnowsNoMinimumUntilAsked)
+{
+    CFrameProbe dlg(NULL, NULL);
+    EXPECT_EQ(0, dlg.GetMinTrackSize().cx);
+    dlg.SetMinTrackSizeToTemplate();
+    EXPECT_EQ(0, dlg.GetMinTrackSize().cx) << "no window, no template size yet";
+    dlg.SetMinTrackSize({ 0, 0 });
+    CreateHidden(dlg);
+    EXPECT_EQ(0, dlg.GetMinTrackSize().cx) << "none once created either";
+    dlg.SetMinTrackSizeToTemplate();
+    EXPECT_EQ(WindowSizeOf(dlg.m_hWnd).cx, dlg.GetMinTrackSize().cx);
+    EXPECT_EQ(WindowSizeOf(dlg.m_hWnd).cy, dlg.GetMinTrackSize().cy);
     dlg.DestroyWindow();
 }
 
-enum MinMode { MIN_NONE, MIN_EXPLICIT, MIN_TEMPLATE };
+// The plain functions reach only an engine that AttachRateLayout made.
+TEST(MinTrackSize, PlainFunctionsRefuseWindowsWithoutAPlainEngine)
+{
+    const SIZE sizeMin = { 300, 200 };
+    EXPECT_FALSE(SetDialogMinTrackSize(NULL, sizeMin));
+    EXPECT_FALSE(SetDialogMinTrackSizeToTemplate(NULL));
+    CFrameProbe frame(NULL, NULL);
+    CreateHidden(frame);
+    EXPECT_FALSE(SetDialogMinTrackSize(frame.m_hWnd, sizeMin)) << "the frame has its members";
+    EXPECT_FALSE(SetDialogMinTrackSizeToTemplate(frame.m_hWnd));
+    EXPECT_EQ(0, frame.GetMinTrackSize().cx);
+    HWND hBare = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 50, 50, NULL, NULL, NULL, NULL);
+    ASSERT_TRUE(hBare != NULL);
+    EXPECT_FALSE(SetDialogMinTrackSize(hBare, sizeMin));
+    EXPECT_FALSE(SetDialogMinTrackSizeToTemplate(hBare));
+    DestroyWindow(hBare);
+    EXPECT_FALSE(SetDialogMinTrackSize(hBare, sizeMin)) << "a handle that names no window";
+    frame.DestroyWindow();
+}
 
 struct MinCase {
     const char* pszName;
+    Host host;
     MinMode mode;
 };
 
 void PrintTo(const MinCase& c, std::ostream* os) { *os << c.pszName; }
-
-// What the dialog's minimum is to be in a case, for a template of that size.
-SIZE ExpectedMinimum(MinMode mode, SIZE sizeTemplate)
-{
-    if (mode == MIN_EXPLICIT)
-        return { sizeTemplate.cx - 60, sizeTemplate.cy - 40 };
-    return mode == MIN_TEMPLATE ? sizeTemplate : SIZE{ 0, 0 };
-}
-
-void ApplyMinimum(CFrameProbe& dlg, MinMode mode, SIZE sizeTemplate)
-{
-    if (mode == MIN_EXPLICIT)
-        dlg.SetMinTrackSize(ExpectedMinimum(mode, sizeTemplate));
-    else if (mode == MIN_TEMPLATE)
-        dlg.SetMinTrackSizeToTemplate();
-}
 
 SIZE TemplateWindowSize()
 {
@@ -875,6 +1068,20 @@ SIZE TemplateWindowSize()
     return size;
 }
 
+// The size a shrink far inwards leaves: the minimum, or without one far
+// less than the template's.
+void ExpectShrunkTo(const MinCase& c, SIZE sizeTemplate, SIZE sizeAfter)
+{
+    if (c.mode == MIN_NONE) {
+        EXPECT_LT(sizeAfter.cx, sizeTemplate.cx - 60) << "the dialog shrinks";
+        EXPECT_LT(sizeAfter.cy, sizeTemplate.cy - 40);
+    } else {
+        const SIZE sizeMin = ExpectedMinimum(c.mode, sizeTemplate);
+        EXPECT_EQ(sizeMin.cx, sizeAfter.cx);
+        EXPECT_EQ(sizeMin.cy, sizeAfter.cy);
+    }
+}
+
 class MinTrackDragTest : public testing::TestWithParam<MinCase> {};
 
 // A real drag of the bottom-right corner far inwards, through the window
@@ -882,18 +1089,18 @@ class MinTrackDragTest : public testing::TestWithParam<MinCase> {};
 TEST_P(MinTrackDragTest, DragStopsAtTheMinimum)
 {
     const SIZE sizeTemplate = TemplateWindowSize();
-    CFrameProbe dlg(NULL, NULL);
-    ApplyMinimum(dlg, GetParam().mode, sizeTemplate);
-    CreateHidden(dlg);
-    SetWindowPos(dlg.m_hWnd, HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE);
-    Show(dlg);
-    SetForegroundWindow(dlg.m_hWnd);
+    HostedDialog dlg(GetParam().host, GetParam().mode, sizeTemplate);
+    ASSERT_TRUE(dlg.Handle() != NULL);
+    EXPECT_TRUE(dlg.PlainSetOk());
+    SetWindowPos(dlg.Handle(), HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE);
+    dlg.Show();
+    SetForegroundWindow(dlg.Handle());
     PumpMessages();
 
     RECT rc;
-    GetWindowRect(dlg.m_hWnd, &rc);
+    GetWindowRect(dlg.Handle(), &rc);
     const POINT ptCorner = { rc.right - 3, rc.bottom - 3 };
-    ASSERT_EQ(HTBOTTOMRIGHT, HitTest(dlg.m_hWnd, ptCorner));
+    ASSERT_EQ(HTBOTTOMRIGHT, HitTest(dlg.Handle(), ptCorner));
     const POINT ptEnd = { rc.left + 40, rc.top + 30 };
     // Every event carries its position: the cursor may not have caught up
     // with a SetCursorPos yet.
@@ -906,25 +1113,34 @@ TEST_P(MinTrackDragTest, DragStopsAtTheMinimum)
         input[i].mi.dx = (path[i].x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
         input[i].mi.dy = (path[i].y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
     }
-    MessageRecorder recorder(dlg.m_hWnd);
+    MessageRecorder recorder(dlg.Handle());
     ASSERT_EQ(4u, SendInput(4, input, sizeof(INPUT)));
     PumpMessages();
     ASSERT_EQ(1, recorder.Count(WM_ENTERSIZEMOVE)) << "the press starts a sizing loop";
-
-    const SIZE sizeAfter = WindowSizeOf(dlg.m_hWnd);
-    const SIZE sizeMin = ExpectedMinimum(GetParam().mode, sizeTemplate);
-    if (GetParam().mode == MIN_NONE) {
-        EXPECT_LT(sizeAfter.cx, sizeTemplate.cx - 60) << "the drag shrinks the dialog";
-        EXPECT_LT(sizeAfter.cy, sizeTemplate.cy - 40);
-    } else {
-        EXPECT_EQ(sizeMin.cx, sizeAfter.cx);
-        EXPECT_EQ(sizeMin.cy, sizeAfter.cy);
+    if (GetParam().mode != MIN_TEMPLATE) {
+        EXPECT_LE(1, recorder.Count(WM_SIZING)) << "a dialog above its minimum is sized";
     }
-    dlg.DestroyWindow();
+    ExpectShrunkTo(GetParam(), sizeTemplate, WindowSizeOf(dlg.Handle()));
 }
 
-const MinCase kMinCases[] = { { "None", MIN_NONE }, { "Explicit", MIN_EXPLICIT },
-                              { "Template", MIN_TEMPLATE } };
+// A program's own shrink goes through the same minimum.
+TEST_P(MinTrackDragTest, SetWindowPosStopsAtTheMinimum)
+{
+    const SIZE sizeTemplate = TemplateWindowSize();
+    HostedDialog dlg(GetParam().host, GetParam().mode, sizeTemplate);
+    ASSERT_TRUE(dlg.Handle() != NULL);
+    EXPECT_TRUE(dlg.PlainSetOk());
+    dlg.Show();
+    SetWindowPos(dlg.Handle(), NULL, 0, 0, 40, 30, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages();
+    ExpectShrunkTo(GetParam(), sizeTemplate, WindowSizeOf(dlg.Handle()));
+}
+
+const MinCase kMinCases[] = {
+    { "None", HOST_FRAME, MIN_NONE }, { "Explicit", HOST_FRAME, MIN_EXPLICIT },
+    { "Template", HOST_FRAME, MIN_TEMPLATE }, { "PlainNone", HOST_PLAIN, MIN_NONE },
+    { "PlainExplicit", HOST_PLAIN, MIN_EXPLICIT }, { "PlainTemplate", HOST_PLAIN, MIN_TEMPLATE },
+};
 
 INSTANTIATE_TEST_SUITE_P(Modes, MinTrackDragTest, testing::ValuesIn(kMinCases),
                          [](const testing::TestParamInfo<MinCase>& info)
@@ -932,6 +1148,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, MinTrackDragTest, testing::ValuesIn(kMinCases),
 
 struct MinRestoreCase {
     const char* pszName;
+    Host host;
     MinMode mode;
     UINT showCmd;
 };
@@ -950,31 +1167,34 @@ TEST_P(MinTrackRestoreTest, StoredPlacementIsGrownToTheMinimum)
     ASSERT_LT(120, sizeTemplate.cx - 60);
     ScopedSection section;
     Store(section, PlacementRecord(c.showCmd, 0, rcSmall));
-    CFrameProbe dlg(section.Name(), kEntry);
-    ApplyMinimum(dlg, c.mode, sizeTemplate);
-    CreateHidden(dlg);
-    Show(dlg);
+    HostedDialog dlg(c.host, c.mode, sizeTemplate, &section);
+    ASSERT_TRUE(dlg.Handle() != NULL);
+    EXPECT_TRUE(dlg.PlainSetOk());
+    dlg.Show();
 
-    WINDOWPLACEMENT wp = PlacementOf(dlg.m_hWnd);
+    WINDOWPLACEMENT wp = PlacementOf(dlg.Handle());
     EXPECT_EQ(c.showCmd, wp.showCmd);
     const SIZE sizeMin = ExpectedMinimum(c.mode, sizeTemplate);
     const RECT rcExpected = c.mode == MIN_NONE ? rcSmall : GrowToMinSize(rcSmall, sizeMin);
     EXPECT_EQ(rcExpected, wp.rcNormalPosition);
     if (c.showCmd == SW_SHOWMAXIMIZED) {
-        ShowWindow(dlg.m_hWnd, SW_RESTORE);
+        ShowWindow(dlg.Handle(), SW_RESTORE);
         PumpMessages();
     }
-    const SIZE sizeNormal = WindowSizeOf(dlg.m_hWnd);
+    const SIZE sizeNormal = WindowSizeOf(dlg.Handle());
     EXPECT_EQ(rcExpected.right - rcExpected.left, sizeNormal.cx);
     EXPECT_EQ(rcExpected.bottom - rcExpected.top, sizeNormal.cy);
-    dlg.DestroyWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, MinTrackRestoreTest, testing::Values(
-    MinRestoreCase{ "NoneNormal", MIN_NONE, SW_SHOWNORMAL },
-    MinRestoreCase{ "ExplicitNormal", MIN_EXPLICIT, SW_SHOWNORMAL },
-    MinRestoreCase{ "TemplateNormal", MIN_TEMPLATE, SW_SHOWNORMAL },
-    MinRestoreCase{ "TemplateMaximized", MIN_TEMPLATE, SW_SHOWMAXIMIZED }),
+    MinRestoreCase{ "NoneNormal", HOST_FRAME, MIN_NONE, SW_SHOWNORMAL },
+    MinRestoreCase{ "ExplicitNormal", HOST_FRAME, MIN_EXPLICIT, SW_SHOWNORMAL },
+    MinRestoreCase{ "TemplateNormal", HOST_FRAME, MIN_TEMPLATE, SW_SHOWNORMAL },
+    MinRestoreCase{ "TemplateMaximized", HOST_FRAME, MIN_TEMPLATE, SW_SHOWMAXIMIZED },
+    MinRestoreCase{ "PlainNoneNormal", HOST_PLAIN, MIN_NONE, SW_SHOWNORMAL },
+    MinRestoreCase{ "PlainExplicitNormal", HOST_PLAIN, MIN_EXPLICIT, SW_SHOWNORMAL },
+    MinRestoreCase{ "PlainTemplateNormal", HOST_PLAIN, MIN_TEMPLATE, SW_SHOWNORMAL },
+    MinRestoreCase{ "PlainTemplateMaximized", HOST_PLAIN, MIN_TEMPLATE, SW_SHOWMAXIMIZED }),
     [](const testing::TestParamInfo<MinRestoreCase>& info) { return info.param.pszName; });
 
 }  // namespace

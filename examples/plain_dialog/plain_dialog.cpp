@@ -20,6 +20,7 @@ INT_PTR CALLBACK RenameDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM)
             pLayout->SetControlRule(IDC_PREVIEW, TENSILO_RULE("Y"));    // keeps to the bottom left
             pLayout->SetRangeRule(IDOK, IDCANCEL, TENSILO_RULE("XY"));  // keeps to the corner
         }
+        SetDialogMinTrackSizeToTemplate(hDlg);                          // never smaller than designed
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

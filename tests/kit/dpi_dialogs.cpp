@@ -1,8 +1,10 @@
 #include "kit/dpi_dialogs.h"
 
 #include <commctrl.h>
+#include <string.h>
 
 #include "dialog/plain_dialog_layout.h"
+#include "dialog/plain_dialog_placement.h"
 #include "dialog/rate_layout_dlg.h"
 
 namespace {
@@ -50,15 +52,37 @@ private:
 
 INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
 {
+    if (message == WM_DESTROY) {
+        const OpenedDialog::PlainStart* pStart = reinterpret_cast<const OpenedDialog::PlainStart*>(
+            GetWindowLongPtrA(hDlg, DWLP_USER));
+        if (pStart && !pStart->key.empty())
+            SaveDialogPlacement(hDlg, pStart->key.c_str(), pStart->value.c_str());
+        return FALSE;
+    }
     if (message != WM_INITDIALOG)
         return FALSE;
-    const RealDialog* pDialog = reinterpret_cast<const RealDialog*>(lParam);
+    const OpenedDialog::PlainStart* pStart =
+        reinterpret_cast<const OpenedDialog::PlainStart*>(lParam);
+    SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
     FillRealDialog(hDlg);
     FillLists(hDlg);
     if (CRateLayout* pLayout = AttachRateLayout(hDlg, GetModuleHandleA(NULL),
-                                                MAKEINTRESOURCEA(pDialog->nTemplate)))
-        ApplyRuleTable(*pLayout, *pDialog);
+                                                MAKEINTRESOURCEA(pStart->pDialog->nTemplate)))
+        ApplyRuleTable(*pLayout, *pStart->pDialog);
+    if (!pStart->key.empty())
+        RestoreDialogPlacement(hDlg, pStart->key.c_str(), pStart->value.c_str());
     return TRUE;
+}
+
+// The key of a profile section, where the frame keeps its values.
+std::wstring SectionKey(const char* pszSection)
+{
+    const CWinApp* pApp = AfxGetApp();
+    if (!pApp || !pApp->m_pszRegistryKey || !pApp->m_pszProfileName)
+        return std::wstring();
+    const std::string path = std::string("Software\\") + pApp->m_pszRegistryKey + "\\"
+                           + pApp->m_pszProfileName + "\\" + pszSection;
+    return std::wstring(path.begin(), path.end());
 }
 
 }  // namespace
@@ -78,7 +102,7 @@ const RealDialog* RealDialogByTemplate(UINT nTemplate)
 
 OpenedDialog::OpenedDialog(const RealDialog& dialog, bool bFrame, const char* pszSection,
                            const char* pszEntry)
-    : m_hDlg(NULL), m_pLayout(NULL), m_pFrame(NULL)
+    : m_hDlg(NULL), m_pLayout(NULL), m_pFrame(NULL), m_plain()
 {
     INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_WIN95_CLASSES | ICC_DATE_CLASSES };
     InitCommonControlsEx(&classes);
@@ -90,8 +114,13 @@ OpenedDialog::OpenedDialog(const RealDialog& dialog, bool bFrame, const char* ps
             m_pLayout = &pFrame->Layout();
         }
     } else {
+        m_plain.pDialog = &dialog;
+        if (pszSection && pszEntry) {
+            m_plain.key = SectionKey(pszSection);
+            m_plain.value.assign(pszEntry, pszEntry + strlen(pszEntry));
+        }
         m_hDlg = CreateDialogParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(dialog.nTemplate),
-                                    NULL, PlainProc, reinterpret_cast<LPARAM>(&dialog));
+                                    NULL, PlainProc, reinterpret_cast<LPARAM>(&m_plain));
         m_pLayout = m_hDlg ? AttachRateLayout(m_hDlg) : NULL;
     }
     if (m_hDlg) {

@@ -25,6 +25,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "kit/real_dialogs.h"
 
 extern const RealDialog kDpiMixDialog;
@@ -37,7 +39,10 @@ const RealDialog* RealDialogByTemplate(UINT nTemplate);
 class OpenedDialog {
 public:
     // bFrame: a CRateLayoutDlg keeping its placement under section and entry
-    // (none when null); else a plain dialog. Shown, and painted.
+    // (none when null); else a plain dialog keeping it with
+    // RestoreDialogPlacement / SaveDialogPlacement in the same registry key
+    // (the application's profile section) under the same value name. Shown,
+    // and painted.
     OpenedDialog(const RealDialog& dialog, bool bFrame, const char* pszSection = NULL,
                  const char* pszEntry = NULL);
     ~OpenedDialog();        // destroys the window: the frame saves its placement
@@ -52,10 +57,19 @@ public:
     bool SetClientSize(SIZE client);
     void Close();
 
+    // What a plain dialog's procedure needs: it restores its placement in
+    // WM_INITDIALOG and saves it in WM_DESTROY.
+    struct PlainStart {
+        const RealDialog* pDialog;
+        std::wstring key;       // empty: no placement
+        std::wstring value;
+    };
+
 private:
     HWND m_hDlg;
     CRateLayout* m_pLayout;
     CRateLayoutDlg* m_pFrame;
+    PlainStart m_plain;
 };
 
 // Dispatches every queued message, twice with a pause between, so that the

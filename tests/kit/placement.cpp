@@ -28,12 +28,17 @@ bool PlacementFromBytes(const std::vector<BYTE>& bytes, WINDOWPLACEMENT* pwp)
     return true;
 }
 
+namespace {
+
+const DWORD kTypes[] = {
+    REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_DWORD_BIG_ENDIAN,
+    REG_LINK, REG_MULTI_SZ, REG_RESOURCE_LIST, REG_QWORD,
+};
+
+}  // namespace
+
 std::vector<StoredValueCase> HostileStoredValueCases()
 {
-    const DWORD kTypes[] = {
-        REG_NONE, REG_SZ, REG_EXPAND_SZ, REG_BINARY, REG_DWORD, REG_DWORD_BIG_ENDIAN,
-        REG_LINK, REG_MULTI_SZ, REG_RESOURCE_LIST, REG_QWORD,
-    };
     const DWORD nRecord = sizeof(WINDOWPLACEMENT);
     std::vector<DWORD> sizes;
     for (DWORD nBytes = 0; nBytes <= nRecord + 4; ++nBytes)
@@ -54,4 +59,13 @@ std::vector<BYTE> RepeatedRecord(const WINDOWPLACEMENT& wp)
         bytes.insert(bytes.end(), reinterpret_cast<const BYTE*>(&wp),
                      reinterpret_cast<const BYTE*>(&wp + 1));
     return bytes;
+}
+
+std::vector<StoredValueCase> HostileDpiValueCases()
+{
+    std::vector<StoredValueCase> cases;
+    for (DWORD type : kTypes)
+        for (DWORD nBytes = 0; nBytes <= 2 * sizeof(DWORD) + 1; ++nBytes)
+            cases.push_back({ type, nBytes });
+    return cases;
 }

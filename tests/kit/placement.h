@@ -24,6 +24,9 @@ struct StoredValueCase {
     DWORD nBytes;
 };
 std::vector<StoredValueCase> HostileStoredValueCases();
+// The same for the DPI stored beside a record: every type at every size
+// from empty to just past two integers. Only REG_DWORD of 4 bytes holds one.
+std::vector<StoredValueCase> HostileDpiValueCases();
 // The record repeated: enough bytes for the largest case.
 std::vector<BYTE> RepeatedRecord(const WINDOWPLACEMENT& wp);
 
