@@ -93,33 +93,6 @@ RECT ItemRect(HWND hDlg, int nID)
     return rc;
 }
 
-void GrowWindowBy(HWND hDlg, int dx, int dy)
-{
-    RECT rc;
-    GetWindowRect(hDlg, &rc);
-    SetWindowPos(hDlg, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// A point of the client area that no control covers, with a margin.
-POINT UncoveredClientPoint(HWND hDlg)
-{
-    const SIZE size = ClientSize(hDlg);
-    for (int y = 4; y < size.cy - 4; y += 3) {
-        for (int x = 4; x < size.cx - 4; x += 3) {
-            bool bUncovered = true;
-            for (int k = 0; k < 9 && bUncovered; ++k) {
-                const POINT pt = { x + (k % 3 - 1) * 3, y + (k / 3 - 1) * 3 };
-                bUncovered = ChildWindowFromPointEx(hDlg, pt, CWP_SKIPINVISIBLE) == hDlg;
-            }
-            if (bUncovered)
-                return POINT{ x, y };
-        }
-    }
-    ADD_FAILURE() << "no uncovered point";
-    return POINT{ 0, 0 };
-}
-
 // What shows against a complete repaint of the same dialog: 0 when nothing
 // is stale.
 int StalePixels(HWND hDlg)
@@ -186,7 +159,7 @@ TEST(PlainDialogLayout, OneCallInInitDialogLaysTheDialogOut)
         const RECT rcOk = ItemRect(hDlg, IDOK);
         const RECT rcPaper = ItemRect(hDlg, IDC_PS_PAPER);
         const SIZE before = ClientSize(hDlg);
-        GrowWindowBy(hDlg, 121, 81);
+        ResizeWindowBy(hDlg, 121, 81);
         const SIZE after = ClientSize(hDlg);
         const int dx = after.cx - before.cx;
         const int dy = after.cy - before.cy;
@@ -231,7 +204,8 @@ TEST(PlainDialogLayout, EngineErasesTheBackground)
     PlainRun run;
     run.pDialog = &kFindReplaceDialog;
     run.script = [](HWND hDlg, CRateLayout& layout) {
-        const POINT pt = UncoveredClientPoint(hDlg);
+        POINT pt;
+        ASSERT_TRUE(FindUncoveredClientPoint(hDlg, &pt));
         PumpFor(40);
         PixelImage before(ClientSize(hDlg).cx, ClientSize(hDlg).cy);
         ASSERT_TRUE(before.CaptureFrom(hDlg));
@@ -269,7 +243,7 @@ TEST_P(PlainDialogEndToEnd, DraggedFrameIsLaidOutAndLeftClean)
                 const SIZE now = ClientSize(hDlg);
                 const int dx = (home.cx + leg.cx - now.cx) / (8 - i);
                 const int dy = (home.cy + leg.cy - now.cy) / (8 - i);
-                GrowWindowBy(hDlg, dx, dy);
+                ResizeWindowBy(hDlg, dx, dy);
                 PumpMessages();
             }
             const SIZE size = ClientSize(hDlg);
@@ -299,7 +273,7 @@ TEST(PlainDialogLayout, EverythingGoesWithTheDialog)
         PlainRun run;
         run.pDialog = &kFindReplaceDialog;
         run.script = [](HWND hDlg, CRateLayout&) {
-            GrowWindowBy(hDlg, 30, 20);
+            ResizeWindowBy(hDlg, 30, 20);
             PumpFor(30);
         };
         RunPlainDialog(run);

@@ -113,14 +113,6 @@ RECT ItemRect(CFrameProbe& dlg, int nID)
     return rc;
 }
 
-void ResizeBy(HWND hWnd, int dx, int dy)
-{
-    RECT rc;
-    GetWindowRect(hWnd, &rc);
-    SetWindowPos(hWnd, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // ---- Creation ----------------------------------------------------------------
 
 TEST(FrameCreate, EngineIsAttachedBeforeTheTemplateControls)
@@ -170,7 +162,7 @@ TEST(FrameCreate, PlainDialogHelperOnAFrameReturnsTheFramesEngine)
 
     ASSERT_TRUE(AttachRateLayout(dlg.m_hWnd)->SetControlRule(IDC_PRESS, "X"));
     const RECT rcBefore = ChildRectIn(dlg.m_hWnd, dlg.Item(IDC_PRESS));
-    ResizeBy(dlg.m_hWnd, 30, 0);
+    ResizeWindowBy(dlg.m_hWnd, 30, 0);
     RECT rcExpected = rcBefore;
     OffsetRect(&rcExpected, 30, 0);
     EXPECT_EQ(rcExpected, ChildRectIn(dlg.m_hWnd, dlg.Item(IDC_PRESS))) << "moved once, by the frame";
@@ -195,7 +187,7 @@ TEST(FrameCreate, DialogWithoutSizingBorderShowsNoGrip)
 
     EXPECT_TRUE(dlg.SetControlRule(IDC_PRESS, "X"));
     const RECT rcBefore = ItemRect(dlg, IDC_PRESS);
-    ResizeBy(dlg.m_hWnd, 40, 0);
+    ResizeWindowBy(dlg.m_hWnd, 40, 0);
     PumpMessages();
     EXPECT_EQ(rcBefore.left + 40, ItemRect(dlg, IDC_PRESS).left);
     EXPECT_FALSE(IsWindowVisible(hGrip)) << "still hidden after a pass and its erase";
@@ -794,7 +786,7 @@ TEST(FrameSize, SizeMessageWithoutSizesRunsThePassAtTheCurrentSize)
     CreateHidden(dlg);
     dlg.SetControlRule(IDC_PRESS, "X");
     const RECT rcStart = ItemRect(dlg, IDC_PRESS);
-    ResizeBy(dlg.m_hWnd, 40, 0);
+    ResizeWindowBy(dlg.m_hWnd, 40, 0);
     ASSERT_EQ(rcStart.left + 40, ItemRect(dlg, IDC_PRESS).left);
 
     MoveWindow(dlg.Item(IDC_PRESS), rcStart.left, rcStart.top, rcStart.right - rcStart.left,
@@ -812,7 +804,7 @@ TEST(FrameTimer, SizeChangeWhileHiddenRunsThePassButSetsNoTimer)
     RECT rcBefore;
     CRateLayout::GetChildRect(dlg.m_hWnd, hGrip, &rcBefore);
 
-    ResizeBy(dlg.m_hWnd, 40, 30);
+    ResizeWindowBy(dlg.m_hWnd, 40, 30);
     RECT rcAfter;
     CRateLayout::GetChildRect(dlg.m_hWnd, hGrip, &rcAfter);
     EXPECT_EQ(rcBefore.left + 40, rcAfter.left) << "the resize pass moves the grip";
@@ -820,7 +812,7 @@ TEST(FrameTimer, SizeChangeWhileHiddenRunsThePassButSetsNoTimer)
     EXPECT_FALSE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER));
 
     Show(dlg);
-    ResizeBy(dlg.m_hWnd, 10, 10);
+    ResizeWindowBy(dlg.m_hWnd, 10, 10);
     EXPECT_TRUE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER))
         << "visible: the size change sets the refresh timer";
     dlg.DestroyWindow();

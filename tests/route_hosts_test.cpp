@@ -136,14 +136,6 @@ RECT ItemRect(HWND hDlg, int nID)
     return rc;
 }
 
-void ResizeBy(HWND hWnd, int dx, int dy)
-{
-    RECT rc;
-    GetWindowRect(hWnd, &rc);
-    SetWindowPos(hWnd, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // Every frame and group box, the hidden one too (it may be shown later over
 // a stale area), as far as the client shows it.
 std::vector<RECT> FrameRects(HWND hDlg)
@@ -158,25 +150,6 @@ std::vector<RECT> FrameRects(HWND hDlg)
             rects.push_back(visible);
     }
     return rects;
-}
-
-// A point of the client area that no control covers, with a margin.
-POINT UncoveredClientPoint(HWND hDlg)
-{
-    const SIZE size = ClientSize(hDlg);
-    for (int y = 4; y < size.cy - 4; y += 3) {
-        for (int x = 4; x < size.cx - 4; x += 3) {
-            bool bUncovered = true;
-            for (int k = 0; k < 9 && bUncovered; ++k) {
-                const POINT pt = { x + (k % 3 - 1) * 3, y + (k / 3 - 1) * 3 };
-                bUncovered = ChildWindowFromPointEx(hDlg, pt, CWP_SKIPINVISIBLE) == hDlg;
-            }
-            if (bUncovered)
-                return POINT{ x, y };
-        }
-    }
-    ADD_FAILURE() << "no uncovered point";
-    return POINT{ 0, 0 };
 }
 
 POINT ToScreen(HWND hDlg, POINT pt)
@@ -214,7 +187,9 @@ bool DispatchFirstTimer(HWND hWnd, UINT_PTR* pId)
 TEST_P(RouteHostTest, UncoveredClientAreaIsCaptionControlsStayControls)
 {
     SetForegroundWindow(Dlg());
-    const POINT ptEmpty = ToScreen(Dlg(), UncoveredClientPoint(Dlg()));
+    POINT ptUncovered;
+    ASSERT_TRUE(FindUncoveredClientPoint(Dlg(), &ptUncovered));
+    const POINT ptEmpty = ToScreen(Dlg(), ptUncovered);
     ASSERT_EQ(Dlg(), WindowFromPoint(ptEmpty));
     EXPECT_EQ(HTCAPTION, HitTest(Dlg(), ptEmpty));
 
@@ -230,13 +205,18 @@ TEST_P(RouteHostTest, UncoveredClientAreaIsCaptionControlsStayControls)
     EXPECT_EQ(hButton, WindowFromPoint(ptButton));
     EXPECT_EQ(HTCLIENT, HitTest(hButton, ptButton));
 
+    // Every event carries its position: the cursor may not have caught up
+    // with a SetCursorPos yet.
     MessageRecorder buttonRecorder(hButton);
-    SetCursorPos(ptButton.x, ptButton.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
+    const DWORD buttons[] = { 0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP };
+    INPUT clicks[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        clicks[i].type = INPUT_MOUSE;
+        clicks[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
+        clicks[i].mi.dx = (ptButton.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+        clicks[i].mi.dy = (ptButton.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+    }
+    ASSERT_EQ(3u, SendInput(3, clicks, sizeof(INPUT)));
     PumpMessages();
     EXPECT_EQ(1, buttonRecorder.Count(WM_LBUTTONDOWN));
 }
@@ -249,7 +229,7 @@ TEST_P(RouteHostTest, UncoveredClientAreaIsCaptionControlsStayControls)
 TEST_P(RouteHostTest, SeveralSizeChangesGiveOneFrameRefresh)
 {
     for (int i = 0; i < 3; ++i)
-        ResizeBy(Dlg(), 8, 6);
+        ResizeWindowBy(Dlg(), 8, 6);
     RedrawWindow(Dlg(), NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
     ValidateRect(Dlg(), NULL);
 
