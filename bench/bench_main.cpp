@@ -221,8 +221,9 @@ void PrintCase(const BenchCase& benchCase, const std::map<ResizeStrategy, Median
            5 * benchCase.nStepsPerLeg, benchCase.nRecordedDrags);
     printf("| strategy | invalidated px | erased px | lower bound px | invalidated / bound"
            " | missed px | flicker px | controls px | control bg erases | size us | paint us"
-           " | step us | window calls | erases | calls per erase | us per erase |\n");
-    printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+           " | step us | window calls | erases | calls per erase | us per erase"
+           " | calls per control |\n");
+    printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (ResizeStrategy strategy : kAllStrategies) {
         const Medians& m = results.at(strategy);
         if (!m.bValid) {
@@ -230,11 +231,12 @@ void PrintCase(const BenchCase& benchCase, const std::map<ResizeStrategy, Median
             continue;
         }
         printf("| %s | %.0f | %.0f | %.0f | %.2f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f"
-               " | %.0f | %.0f | %.1f | %.0f |\n",
+               " | %.0f | %.0f | %.1f | %.0f | %.1f |\n",
                StrategyName(strategy), m.invalidated, m.erased, m.lowerBound,
                Ratio(m.invalidated, m.lowerBound), m.missed, m.flicker, m.controls,
                m.controlBackgrounds, m.sizeMicros, m.paintMicros, m.stepMicros, m.windowCalls,
-               m.erases, Ratio(m.eraseCalls, m.erases), Ratio(m.eraseMicros, m.erases));
+               m.erases, Ratio(m.eraseCalls, m.erases), Ratio(m.eraseMicros, m.erases),
+               Ratio(m.windowCalls, m.nControls));
     }
     const Medians& engine = results.at(kEngine);
     printf("\nalternative / engine:");

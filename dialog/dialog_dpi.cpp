@@ -5,6 +5,9 @@
 #include "engine/window_dpi.h"
 #include "engine/window_traits.h"
 
+#include <limits.h>
+#include <stdint.h>
+
 namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -60,9 +63,27 @@ bool DroppedRectIsWholeHeight(HWND hParent)
     return s_nAnswer == 1;
 }
 
+// The closed height that a combo box of that style has with the system font,
+// as the dialog manager makes it: from a box made for the purpose.
+int ClosedHeightWithSystemFont(HWND hParent, HWND hCombo)
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(hCombo, GWL_STYLE))
+        & (CBS_DROPDOWN | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
+    HWND hProbe = CreateWindowExA(WS_EX_NOPARENTNOTIFY, "ComboBox", "", WS_CHILD | style, 0, 0,
+                                  100, 200, hParent, NULL, NULL, NULL);
+    if (!hProbe)
+        return 0;
+    RECT rc = {};
+    GetWindowRect(hProbe, &rc);
+    DestroyWindow(hProbe);
+    return rc.bottom - rc.top;
+}
+
 // The rectangle a control was created with. A combo box with a drop-down
 // list shows only its closed height; the height it was made with reaches
-// down to the bottom of its list.
+// down to the bottom of its list, which is that height less the closed
+// height it had then, with the system font, where the dropped rectangle is
+// not the whole height (wine).
 RECT CreatedRect(HWND hDlg, HWND hCtrl)
 {
     RECT rc = {};
@@ -73,8 +94,32 @@ RECT CreatedRect(HWND hDlg, HWND hCtrl)
     if (DroppedRectIsWholeHeight(hDlg))
         rc.bottom = rc.top + nDropped;
     else
-        rc.bottom += nDropped;
+        rc.bottom = rc.top + nDropped + ClosedHeightWithSystemFont(hDlg, hCtrl);
     return rc;
+}
+
+// The dialog units of a control that came from no known template, read from
+// its pixels: its place and width exactly, or not at all; its height exactly
+// too, but for lists and combo boxes, whose height their font rounds or sets:
+// theirs is the nearest.
+bool UnitsOfCreatedRect(HWND hCtrl, const RECT& rc, DialogBaseUnits base, DialogUnitRect* pUnits)
+{
+    if (PixelRectToDialogUnits(rc, base, pUnits))
+        return true;
+    if (!IsComboBox(hCtrl) && !IsIntegralList(hCtrl))
+        return false;
+    const int64_t width = static_cast<int64_t>(rc.right) - rc.left;
+    const int64_t height = static_cast<int64_t>(rc.bottom) - rc.top;
+    if (width < 0 || height < 0 || width > INT_MAX || height > INT_MAX)
+        return false;
+    DialogUnitRect units;
+    if (!DialogUnitsOfPixels(rc.left, base.cx, 4, &units.x)
+        || !DialogUnitsOfPixels(rc.top, base.cy, 8, &units.y)
+        || !DialogUnitsOfPixels(static_cast<int>(width), base.cx, 4, &units.cx))
+        return false;
+    units.cy = MulDivRounded(static_cast<int>(height), 8, base.cy);
+    *pUnits = units;
+    return true;
 }
 
 DialogBaseUnits MeasuredBaseUnits(HFONT hFont)
@@ -211,7 +256,7 @@ void CDialogDpi::RecordChild(HWND hCtrl, const RECT& rc, UINT dpi, const DialogU
             child.rcAdjust.bottom = rc.bottom - rcTemplate.bottom;
     } else {
         child.bFromTemplate = dpi == m_nRecordDpi
-            && PixelRectToDialogUnits(rc, m_baseRecord, &child.units);
+            && UnitsOfCreatedRect(hCtrl, rc, m_baseRecord, &child.units);
     }
     child.rcOrigin = rc;
     child.nOriginDpi = dpi;

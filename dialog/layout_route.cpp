@@ -1,6 +1,8 @@
 #include "dialog/layout_route.h"
 
+#include "dialog/dialog_texture.h"
 #include "dialog/min_track_size.h"
+#include "engine/text_contrast.h"
 #include "engine/window_dpi.h"
 #include "engine/window_traits.h"
 
@@ -16,6 +18,13 @@ bool IsTransparentBacked(HWND hCtrl)
 {
     const WindowClassName name(hCtrl);
     return name.Is(L"Static") || name.Is(L"Button") || name.Is(L"msctls_trackbar32");
+}
+
+// A child window (a tab page) is part of its parent's face: dragging it
+// would tear it loose inside the dialog.
+bool IsDraggedByClientArea(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) == 0;
 }
 
 }  // namespace
@@ -66,6 +75,9 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         return result;
     }
     case WM_ERASEBKGND:
+        // A page with the theme's tab texture paints it itself.
+        if (HasDialogTexture(hWnd))
+            break;
         // After a restore to maximized the frame leaves one erase unpainted
         // and reports it as not done; every later erase is the engine's.
         if (m_bSkipErase) {
@@ -106,11 +118,11 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCHITTEST: {
         // The uncovered client area drags the dialog like its caption.
         const LRESULT hit = next.Call(message, wParam, lParam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
+        return hit == HTCLIENT && IsDraggedByClientArea(hWnd) ? HTCAPTION : hit;
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        return AnswerControlColour(message, wParam, lParam, next);
+        return AnswerControlColour(hWnd, message, wParam, lParam, next);
     default:
         break;
     }
@@ -118,17 +130,23 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // The window's own answer stands, unless it is the one default processing
-// gives every control: the system's face brush.
-LRESULT CLayoutRoute::AnswerControlColour(UINT message, WPARAM wParam, LPARAM lParam, Next& next)
+// gives every control: the system's face brush. A page with the theme's
+// texture keeps the brushes of the texture.
+LRESULT CLayoutRoute::AnswerControlColour(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          Next& next)
 {
     const LRESULT answer = next.Call(message, wParam, lParam);
     if (reinterpret_cast<HBRUSH>(answer) != GetSysColorBrush(COLOR_BTNFACE)
-        || !IsTransparentBacked(reinterpret_cast<HWND>(lParam)))
+        || !IsTransparentBacked(reinterpret_cast<HWND>(lParam)) || HasDialogTexture(hWnd))
         return answer;
     HBRUSH hBrush = m_layout.GetBackgroundBrush();
     if (!hBrush)
         return answer;
-    // Text is drawn on the background colour, in the cells its glyphs fill.
-    SetBkColor(reinterpret_cast<HDC>(wParam), m_layout.GetBkColor());
+    // Text is drawn on the background colour, in the cells its glyphs fill,
+    // in the colour default processing chose where that stays readable.
+    HDC hDC = reinterpret_cast<HDC>(wParam);
+    const COLORREF crBack = m_layout.GetBkColor();
+    SetBkColor(hDC, crBack);
+    SetTextColor(hDC, ReadableTextColour(GetTextColor(hDC), crBack));
     return reinterpret_cast<LRESULT>(hBrush);
 }

@@ -17,7 +17,8 @@
 // Controls that fill their own background (statics, check boxes, radio
 // buttons, group boxes, sliders) ask for its brush with WM_CTLCOLORSTATIC or
 // WM_CTLCOLORBTN; unless the window answers itself, the route answers with
-// the engine's background brush, so that a coloured dialog is one colour.
+// the engine's background brush, so that a coloured dialog is one colour,
+// and with a text colour that stays readable on it.
 #ifndef TENSILO_DIALOG_LAYOUT_ROUTE_H
 #define TENSILO_DIALOG_LAYOUT_ROUTE_H
 
@@ -75,7 +76,8 @@ public:
     SIZE GetMinTrackSize() const;
 
 private:
-    LRESULT AnswerControlColour(UINT message, WPARAM wParam, LPARAM lParam, Next& next);
+    LRESULT AnswerControlColour(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                Next& next);
 
     CRateLayout& m_layout;
     bool m_bSkipErase;

@@ -29,6 +29,12 @@ public:
         { return m_layout.SetControlRule(nID, pszRule); }
     BOOL SetControlRule(int nID, const RateSet& rates)
         { return m_layout.SetControlRule(nID, rates); }
+    // A child by its handle, with or without an id (a page, a control made
+    // at run time).
+    BOOL SetControlRule(HWND hCtrl, const char* pszRule)
+        { return m_layout.SetControlRule(hCtrl, pszRule); }
+    BOOL SetControlRule(HWND hCtrl, const RateSet& rates)
+        { return m_layout.SetControlRule(hCtrl, rates); }
     BOOL SetRangeRule(int nFirstID, int nLastID, const char* pszRule)
         { return m_layout.SetRangeRule(nFirstID, nLastID, pszRule); }
     BOOL SetRangeRule(int nFirstID, int nLastID, const RateSet& rates)
@@ -43,6 +49,9 @@ public:
     template <class Char>
     typename WideRuleEntry<Char>::Result SetControlRule(int nID, const Char* pszRule)
         { return m_layout.SetControlRule(nID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetControlRule(HWND hCtrl, const Char* pszRule)
+        { return m_layout.SetControlRule(hCtrl, pszRule); }
     template <class Char>
     typename WideRuleEntry<Char>::Result SetRangeRule(int nFirstID, int nLastID,
                                                       const Char* pszRule)

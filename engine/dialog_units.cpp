@@ -110,16 +110,20 @@ UINT DpiOfMessage(WPARAM wParam)
     return SoundDpi(LOWORD(wParam));
 }
 
+// Negated in 64 bits: the negation of INT_MIN is no int.
 int FontHeightForDpi(int nPoints, UINT dpi)
 {
-    return -MulDivRounded(nPoints, static_cast<int>(dpi), 72);
+    if (dpi > INT_MAX)
+        return 0;
+    return Saturated(-static_cast<int64_t>(MulDivRounded(nPoints, static_cast<int>(dpi), 72)));
 }
 
 int PointsOfFontHeight(int nHeight, UINT dpi)
 {
     int nPoints = 0;
-    const int nPixels = nHeight < 0 ? -nHeight : nHeight;
-    if (dpi == 0 || dpi > INT_MAX || !InverseOfScale(nPixels, static_cast<int>(dpi), 72, &nPoints))
+    const int64_t nPixels = nHeight < 0 ? -static_cast<int64_t>(nHeight) : nHeight;
+    if (dpi == 0 || dpi > INT_MAX || nPixels > INT_MAX
+        || !InverseOfScale(static_cast<int>(nPixels), static_cast<int>(dpi), 72, &nPoints))
         return 0;
     return nPoints;
 }

@@ -63,8 +63,9 @@ UINT SoundDpi(UINT dpi);
 // one (both are the same on every monitor), sound, or 0 for none.
 UINT DpiOfMessage(WPARAM wParam);
 
-// The LOGFONT height of a font of so many points at a DPI, and back: the
-// whole points that give that height (0 when none do).
+// The LOGFONT height of a font of so many points at a DPI (saturated to the
+// int range; 0 for a DPI beyond it), and back: the whole points that give
+// that height, of either sign (0 when none do).
 int FontHeightForDpi(int nPoints, UINT dpi);
 int PointsOfFontHeight(int nHeight, UINT dpi);
 

@@ -124,6 +124,8 @@ void FrameParts(const RECT& rc, int e, int d, RECT parts[FRAME_PART_COUNT])
 int UncoveredStrips(const RECT& o, const RECT& n, RECT strips[MAX_UNCOVERED_STRIPS])
 {
     int count = 0;
+    if (HasNoArea(o))
+        return count;
     if (n.top > o.top)
         strips[count++] = MakeRect(o.left, o.top, o.right, n.top);
     if (n.bottom < o.bottom)
@@ -141,4 +143,18 @@ RECT InflatedUnlessEmpty(const RECT& rc, int n)
         return rc;
     return MakeRect(static_cast<int64_t>(rc.left) - n, static_cast<int64_t>(rc.top) - n,
                     static_cast<int64_t>(rc.right) + n, static_cast<int64_t>(rc.bottom) + n);
+}
+
+void ClipPartsToWhole(RECT* pParts, int nParts)
+{
+    const RECT& whole = pParts[0];
+    for (int i = 1; i < nParts; ++i) {
+        RECT& part = pParts[i];
+        part.left = part.left > whole.left ? part.left : whole.left;
+        part.top = part.top > whole.top ? part.top : whole.top;
+        part.right = part.right < whole.right ? part.right : whole.right;
+        part.bottom = part.bottom < whole.bottom ? part.bottom : whole.bottom;
+        if (HasNoArea(part))
+            part = kEmptyRect;
+    }
 }

@@ -46,11 +46,18 @@ void FrameParts(const RECT& rc, int e, int d, RECT parts[FRAME_PART_COUNT]);
 
 // The part of oldRect that newRect no longer covers, as up to four strips
 // (top, bottom, left, right, each tested in that order). Strips span the
-// whole old rectangle, so they overlap at the corners. Returns the count.
+// whole old rectangle, so they overlap at the corners. An old rectangle
+// without area covered nothing and gives none. Returns the count.
 int UncoveredStrips(const RECT& oldRect, const RECT& newRect,
                     RECT strips[MAX_UNCOVERED_STRIPS]);
 
 // rc grown by n on every side; an empty rectangle stays as it is.
 RECT InflatedUnlessEmpty(const RECT& rc, int n);
+
+// Cuts border parts 1 to nParts - 1 to the whole rectangle, part 0: a
+// control paints nothing outside its window, and a small control's lines
+// would otherwise reach past it or come out inverted. A part left without
+// area becomes the empty rectangle.
+void ClipPartsToWhole(RECT* pParts, int nParts);
 
 #endif

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/child_list.h"
+#include "engine/child_snapshot.h"
 
 class InvalidationBatch;
 class ResizePass;
@@ -58,8 +58,10 @@ public:
     virtual ~CRateLayout();
 
     // ---- Anchors and the resize pass ----------------------------------
-    // Marks the window as laid out by this engine (see FromWindow).
-    void Attach(HWND hWnd);
+    // Marks the window as laid out by this engine (see FromWindow). FALSE,
+    // and nothing changes, for a window that has an engine already, for an
+    // engine that is attached already, and for no window.
+    BOOL Attach(HWND hWnd);
     // The engine attached to the window, or null: so that no second engine,
     // with a second size grip, is attached to it.
     static CRateLayout* FromWindow(HWND hWnd);
@@ -84,7 +86,7 @@ public:
 
     // ---- Background and frame refresh ---------------------------------
     BOOL EraseBackground(HDC hDC);
-    void RefreshFrames() const;
+    void RefreshFrames();
     // A brush of the background colour, for the controls that fill their
     // own background with what their dialog answers WM_CTLCOLORSTATIC and
     // WM_CTLCOLORBTN with. The engine owns it and makes it again only when
@@ -107,9 +109,15 @@ public:
     // Id 0 means every control (SetControlRule) or the first or last control
     // of the parent (ranges). The typed entries are the ones to use: TRUE
     // when at least one control took the rule, FALSE for an id that names no
-    // control and before Attach.
+    // control, before Attach, and for rates that are not all finite (the
+    // controls keep the rules they had).
     BOOL SetControlRule(int nID, const char* pszRule);
     BOOL SetControlRule(int nID, const RateSet& rates);
+    // One child of the parent by its handle, with or without an id (a tab
+    // page, a control made at run time); FALSE for the size grip and for a
+    // window that is no child of the parent.
+    BOOL SetControlRule(HWND hCtrl, const char* pszRule);
+    BOOL SetControlRule(HWND hCtrl, const RateSet& rates);
     BOOL SetRangeRule(int nFirstID, int nLastID, const char* pszRule);
     BOOL SetRangeRule(int nFirstID, int nLastID, const RateSet& rates);
     // Every control grows by span of the axis change; each end margin is gap
@@ -122,6 +130,9 @@ public:
     template <class Char>
     typename WideRuleEntry<Char>::Result SetControlRule(int nID, const Char* pszRule)
         { return SetWideControlRule(nID, pszRule); }
+    template <class Char>
+    typename WideRuleEntry<Char>::Result SetControlRule(HWND hCtrl, const Char* pszRule)
+        { return SetWideWindowRule(hCtrl, pszRule); }
     template <class Char>
     typename WideRuleEntry<Char>::Result SetRangeRule(int nFirstID, int nLastID,
                                                       const Char* pszRule)
@@ -161,13 +172,14 @@ private:
 
     BOOL ParseWideExpression(const wchar_t* pszExpr, HWND hCtrl, RateSet* pRates) const;
     BOOL SetWideControlRule(int nID, const wchar_t* pszRule);
+    BOOL SetWideWindowRule(HWND hCtrl, const wchar_t* pszRule);
     BOOL SetWideRangeRule(int nFirstID, int nLastID, const wchar_t* pszRule);
     BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
                              int horizontal, const wchar_t* pszRule);
 
     void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
     void RepaintIfMirrored() const;
-    const ChildList* ListChildrenForErase();
+    ChildSnapshot* ReadySnapshot();
 
     // One term on its own (engine/expression_terms.h) warns as a rule does.
     friend BOOL ApplyTerm(const CRateLayout& layout, const char* pszTerm, HWND hCtrl,
@@ -197,9 +209,10 @@ private:
     ResizePass* m_pPass;
     HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
     COLORREF m_crBrush;
-    // Storage for the erase's listing of the children. An erase outside a
-    // pass lists them afresh, and only there may the storage grow.
-    ChildList m_children;
+    // The children as a pass or an erase listed them. An erase outside a
+    // pass without a kept snapshot lists them afresh, and only there may the
+    // storage grow.
+    ChildSnapshot m_children;
 };
 
 #endif

@@ -21,17 +21,16 @@ bool Contains(const RECT& rcOuter, const RECT& rcInner)
         && rcInner.right <= rcOuter.right && rcInner.bottom <= rcOuter.bottom;
 }
 
-// The part of the client area that an erase on this context can reach, in
-// the parent's client coordinates. Themed controls erase their parent's
-// background under themselves, once per control and paint, so an erase often
-// reaches only a small piece of the client area.
-RECT ReachableClientArea(HWND hWnd, HDC hDC)
+// The part of the client area that an erase can reach, in the parent's
+// client coordinates, from the context's clip box (nClip, rcClip). Themed
+// controls erase their parent's background under themselves, once per
+// control and paint, so an erase often reaches only a small piece of it.
+RECT ReachableClientArea(HWND hWnd, int nClip, const RECT& rcClip)
 {
     RECT rcClient;
     if (!GetClientRect(hWnd, &rcClient))
         SetRectEmpty(&rcClient);
-    RECT rcClip;
-    switch (GetClipBox(hDC, &rcClip)) {
+    switch (nClip) {
     case NULLREGION:
         SetRectEmpty(&rcClient);
         break;
@@ -48,86 +47,152 @@ RECT ReachableClientArea(HWND hWnd, HDC hDC)
 // A themed control erases its parent's background under itself, into its own
 // paint context. If all that such an erase can reach lies inside that one
 // control, visible and opaque, the fill leaves every pixel of it out: there
-// is nothing to paint and no need to walk the other children.
-bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcFill)
+// is nothing to paint and no need to look at the other children. A snapshot
+// at hand knows the control's kind.
+bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnapshot* pKinds)
 {
     HWND hCtrl = WindowFromDC(hDC);
-    if (!hCtrl || hCtrl == hWnd || GetAncestor(hCtrl, GA_PARENT) != hWnd)
+    if (!hCtrl || hCtrl == hWnd)
+        return false;
+    const int nChild = pKinds ? pKinds->Find(hCtrl) : -1;
+    if (nChild < 0 && GetAncestor(hCtrl, GA_PARENT) != hWnd)
         return false;
     RECT rc;
-    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc))
+    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc) || !Contains(rc, rcClip))
         return false;
-    return Contains(rc, rcFill) && IsOpaqueKind(ClassifyControl(hCtrl));
+    return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : ClassifyControl(hCtrl));
 }
 
-// Leaves hChild out of the area to fill if it is visible and opaque and the
-// erase can reach it.
-void LeaveOutIfOpaque(HWND hParent, HWND hChild, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+void LeaveOut(const RECT& rc, HRGN hRgnBack, HRGN hRgnCtrl)
 {
-    RECT rc, rcCommon;
-    if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
-        return;     // hidden, or no defined place: left to the fill
-    if (!IntersectRect(&rcCommon, &rc, &rcFill) || !IsOpaqueKind(ClassifyControl(hChild)))
-        return;
     SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
     CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
 }
 
+// Only the children whose recorded place meets the fill are looked at. The
+// fill's box is that of the whole update region, which during a pass holds
+// what every move so far has uncovered; the context's own clip tells, in
+// memory, which of them it really reaches. Visibility is read now: the
+// application may show or hide a control at any time. So is the place, but
+// for the children of a pass that are not moving: the pass told where each
+// went.
+void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, bool bPlacesKnown,
+                     const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+{
+    const ChildRectReader reader(hParent);
+    const int* pFound;
+    const int nFound = children.Reaching(rcFill, &pFound);
+    for (int k = 0; k < nFound; ++k) {
+        const int i = pFound[k];
+        HWND hChild = children.At(i);
+        RECT rc = children.RectAt(i), rcCommon;
+        if (!RectVisible(hDC, &rc) || !IsWindowVisible(hChild))
+            continue;
+        if ((!bPlacesKnown || children.IsMovingAt(i)) && !reader.Read(hChild, &rc))
+            continue;   // no defined place: left to the fill
+        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(children.KindAt(i)))
+            LeaveOut(rc, hRgnBack, hRgnCtrl);
+    }
+}
+
+// Without a snapshot (the children fit no storage) every child is walked.
+void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+{
+    for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
+         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        RECT rc, rcCommon;
+        if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
+            continue;
+        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(ClassifyControl(hChild)))
+            LeaveOut(rc, hRgnBack, hRgnCtrl);
+    }
+}
+
 }  // namespace
 
-// The grip is shown or hidden first, so that its state now decides whether
-// its corner is left out of the fill. The regions and the brush are the
-// engine's own. Children outside the reachable area cannot
-// change what the fill paints, so they are not classified.
+// An opaque control's own erase fills nothing and leaves the grip to the
+// next erase that does. Otherwise the grip is shown or hidden before the fill
+// is worked out, so that its state now decides whether its corner is left
+// out. The regions and the brush are the engine's own. Children outside the
+// reachable area cannot change what the fill paints, so they are not read.
 BOOL CRateLayout::EraseBackground(HDC hDC)
 {
     if (!m_hWnd || !m_hRgnBack || !m_hRgnCtrl)
         return TRUE;    // not attached: there is no background of ours to paint
+
+    RECT rcClip;
+    const int nClip = GetClipBox(hDC, &rcClip);
+    ChildSnapshot* pKinds = m_pPass ? m_pPass->Children()
+                          : m_children.IsKept(GetTickCount()) ? &m_children : NULL;
+    if ((nClip == SIMPLEREGION || nClip == COMPLEXREGION)
+        && IsOpaqueControlsOwnErase(m_hWnd, hDC, rcClip, pKinds))
+        return TRUE;
 
     if (m_hGrip) {
         if (!IsFixedGripMode(m_gripMode))
             m_gripMode = GripMode::Automatic;
         ShowWindow(m_hGrip, IsGripVisible() ? SW_SHOW : SW_HIDE);
     }
-
-    const RECT rcFill = ReachableClientArea(m_hWnd, hDC);
-    if (IsRectEmpty(&rcFill) || IsOpaqueControlsOwnErase(m_hWnd, hDC, rcFill))
+    const RECT rcFill = ReachableClientArea(m_hWnd, nClip, rcClip);
+    if (IsRectEmpty(&rcFill))
         return TRUE;
     SetRectRgn(m_hRgnBack, rcFill.left, rcFill.top, rcFill.right, rcFill.bottom);
 
-    const ChildList* pChildren = m_pPass ? m_pPass->Children() : ListChildrenForErase();
-    if (pChildren) {
-        for (int i = 0; i < pChildren->Count(); ++i)
-            LeaveOutIfOpaque(m_hWnd, pChildren->At(i), rcFill, m_hRgnBack, m_hRgnCtrl);
-    } else {
-        for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
-             hChild = GetWindow(hChild, GW_HWNDNEXT))
-            LeaveOutIfOpaque(m_hWnd, hChild, rcFill, m_hRgnBack, m_hRgnCtrl);
-    }
+    // Outside a pass, and with no snapshot kept, the children are listed
+    // for this erase alone; a pass never grows the storage.
+    ChildSnapshot* pChildren = ReadySnapshot();
+    if (!pChildren && !m_pPass && m_children.Take(m_hWnd, true))
+        pChildren = &m_children;
+    if (pChildren)
+        LeaveOutReached(m_hWnd, hDC, *pChildren, m_pPass != NULL, rcFill, m_hRgnBack, m_hRgnCtrl);
+    else
+        LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl);
 
     if (HBRUSH hBrush = GetBackgroundBrush())
         FillRgn(hDC, m_hRgnBack, hBrush);
     return TRUE;
 }
 
-// The children listed afresh, or null when they do not fit any storage.
-const ChildList* CRateLayout::ListChildrenForErase()
+// The pass's snapshot, or the one the last pass kept while nothing has made
+// or destroyed a child at either end of the z-order since; else null.
+ChildSnapshot* CRateLayout::ReadySnapshot()
 {
-    return m_children.List(m_hWnd, true) ? &m_children : NULL;
+    if (m_pPass)
+        return m_pPass->Children();
+    const DWORD dwNow = GetTickCount();
+    if (!m_children.IsKept(dwNow))
+        return NULL;
+    if (!m_children.EndsMatch(m_hWnd)) {
+        m_children.LetGo();
+        return NULL;
+    }
+    m_children.Touch(dwNow);
+    return &m_children;
 }
 
 // Hidden frames are included: one may be shown later over a stale area.
-void CRateLayout::RefreshFrames() const
+// The snapshot a pass kept gives the frames; each is invalidated where it is
+// now. The refresh ends the resize, and with it the kept snapshot.
+void CRateLayout::RefreshFrames()
 {
     // A mirrored parent was repainted whole by the pass.
     if (!m_hWnd || IsMirrored(m_hWnd))
         return;
     InvalidationBatch frames(m_hWnd, m_hRgnBatch, m_hRgnCtrl);
-    for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
-         hChild = GetWindow(hChild, GW_HWNDNEXT)) {
-        RECT rc;
-        if (!IsOpaqueKind(ClassifyControl(hChild)) && GetChildRect(m_hWnd, hChild, &rc))
-            frames.Add(rc);
+    ChildSnapshot* pChildren = ReadySnapshot();
+    RECT rc;
+    if (pChildren) {
+        for (int i = 0; i < pChildren->Count(); ++i) {
+            if (!IsOpaqueKind(pChildren->KindAt(i)) && GetChildRect(m_hWnd, pChildren->At(i), &rc))
+                frames.Add(rc);
+        }
+        pChildren->LetGo();
+    } else {
+        for (HWND hChild = GetWindow(m_hWnd, GW_CHILD); hChild;
+             hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+            if (!IsOpaqueKind(ClassifyControl(hChild)) && GetChildRect(m_hWnd, hChild, &rc))
+                frames.Add(rc);
+        }
     }
     frames.Flush();
 }

@@ -115,16 +115,21 @@ CRateLayout::~CRateLayout()
         RemovePropA(m_hWnd, kEngineProperty);
 }
 
-void CRateLayout::Attach(HWND hWnd)
+// One engine per window and one window per engine: a second one would lay
+// the controls out twice and add a second size grip.
+BOOL CRateLayout::Attach(HWND hWnd)
 {
+    if (m_hWnd || !hWnd || !IsWindow(hWnd) || FromWindow(hWnd)
+        || !SetPropA(hWnd, kEngineProperty, this))
+        return FALSE;
     m_hWnd = hWnd;
-    if (hWnd && !FromWindow(hWnd))
-        SetPropA(hWnd, kEngineProperty, this);
     GetClientRect(hWnd, &m_rcInitial);
+    m_children.Clear();
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
+    return TRUE;
 }
 
 CRateLayout* CRateLayout::FromWindow(HWND hWnd)
@@ -333,6 +338,7 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
     const bool bDrawingOff = bWasVisible && !traits.bPage;
     if (bDrawingOff)
         SendMessageA(anchor.hCtrl, WM_SETREDRAW, FALSE, 0);
+    pass.NoteMoving(anchor.hCtrl, nr);
     MoveWindow(anchor.hCtrl, nr.left, nr.top,
                SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
                SaturateToInt32(static_cast<int64_t>(nr.bottom) - nr.top), TRUE);
@@ -341,6 +347,7 @@ void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, Resi
         taken = nr;
     anchor.rcAsked = nr;
     anchor.rcTaken = taken;
+    pass.NotePlaced(anchor.hCtrl, taken);
 
     const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bDrawingOff;
     if (bFinish) {

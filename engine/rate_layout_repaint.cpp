@@ -127,6 +127,7 @@ void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
         pParts[1] = *pRect;
         break;
     }
+    ClipPartsToWhole(pParts, PartCount(kind));
 }
 
 void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)

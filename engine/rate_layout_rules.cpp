@@ -1,12 +1,13 @@
 // Rule operations: a rule for one control, for every control, for a range
 // of controls in z-order, or spread evenly over such a range.
 //
-// Controls are named by id. Children whose id is 0 (the size grip among
-// them) never take a rule by id: handing 0 on would mean "every control"
-// again, without end. An id, or either end of a range, that names no child
+// Controls are named by id, or one by its handle. Children whose id is 0
+// (the size grip among them) never take a rule by id: handing 0 on would
+// mean "every control" again, without end. An id, or either end of a range, that names no child
 // is a request for nothing.
 #include "engine/rate_layout.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/distribution.h"
@@ -104,13 +105,21 @@ Rule UntypedRule(const void* pRule, int nFlag)
                       : TextRule(static_cast<const char*>(pRule));
 }
 
-// The rates a control takes from a rule; false when the rule has none. Text
-// gives rates even when the parse stops at a bad keyword: the terms before
-// it have their effect, every other rate is 0.0.
+// A share of NaN or infinity places no edge anywhere defined.
+bool AreFinite(const RateSet& rates)
+{
+    return std::isfinite(rates.rateLeft) && std::isfinite(rates.rateRight)
+        && std::isfinite(rates.rateTop) && std::isfinite(rates.rateBottom);
+}
+
+// The rates a control takes from a rule; false when the rule has none, and
+// for given rates that are not all finite. Text gives rates even when the
+// parse stops at a bad keyword: the terms before it have their effect,
+// every other rate is 0.0.
 bool RatesFor(const CRateLayout& layout, const Rule& rule, HWND hCtrl, RateSet* pRates)
 {
     if (rule.bRates) {
-        if (!rule.pRates)
+        if (!rule.pRates || !AreFinite(*rule.pRates))
             return false;
         *pRates = *rule.pRates;
         return true;
@@ -126,6 +135,20 @@ bool RatesFor(const CRateLayout& layout, const Rule& rule, HWND hCtrl, RateSet* 
 
 // Each of the operations below returns the number of controls anchored.
 
+// By handle, any child of the parent takes a rule, one without an id (a
+// page, a control made at run time) included; the grip keeps its own.
+int RuleToWindow(CRateLayout& layout, HWND hCtrl, const Rule& rule)
+{
+    HWND hParent = layout.GetParentWindow();
+    if (!hCtrl || !hParent || hCtrl == layout.GetSizeGrip() || !IsWindow(hCtrl)
+        || GetAncestor(hCtrl, GA_PARENT) != hParent)
+        return 0;
+    RateSet rates;
+    if (!RatesFor(layout, rule, hCtrl, &rates))
+        return 0;
+    return layout.SetAnchor(hCtrl, &rates) ? 1 : 0;
+}
+
 int RuleToControl(CRateLayout& layout, int nID, const Rule& rule)
 {
     HWND hParent = layout.GetParentWindow();
@@ -137,11 +160,7 @@ int RuleToControl(CRateLayout& layout, int nID, const Rule& rule)
         return n;
     }
 
-    HWND hCtrl = hParent ? GetDlgItem(hParent, nID) : NULL;
-    RateSet rates;
-    if (!hCtrl || !RatesFor(layout, rule, hCtrl, &rates))
-        return 0;
-    return layout.SetAnchor(hCtrl, &rates) ? 1 : 0;
+    return RuleToWindow(layout, hParent ? GetDlgItem(hParent, nID) : NULL, rule);
 }
 
 int RuleToRange(CRateLayout& layout, int nFirstID, int nLastID, const Rule& rule)
@@ -200,6 +219,21 @@ BOOL CRateLayout::SetControlRule(int nID, const char* pszRule)
 BOOL CRateLayout::SetControlRule(int nID, const RateSet& rates)
 {
     return RuleToControl(*this, nID, RatesRule(&rates)) > 0;
+}
+
+BOOL CRateLayout::SetControlRule(HWND hCtrl, const char* pszRule)
+{
+    return RuleToWindow(*this, hCtrl, TextRule(pszRule));
+}
+
+BOOL CRateLayout::SetControlRule(HWND hCtrl, const RateSet& rates)
+{
+    return RuleToWindow(*this, hCtrl, RatesRule(&rates));
+}
+
+BOOL CRateLayout::SetWideWindowRule(HWND hCtrl, const wchar_t* pszRule)
+{
+    return RuleToWindow(*this, hCtrl, WideTextRule(pszRule));
 }
 
 void CRateLayout::SetRangeRule(int nFirstID, int nLastID, const void* pRule, int nFlag)

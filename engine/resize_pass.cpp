@@ -31,20 +31,38 @@ void InvalidationBatch::Flush()
         InvalidateRgn(m_hParent, m_hRgnCollect, TRUE);
 }
 
-ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildList& children)
+ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children)
     : m_hParent(hParent),
       m_strips(hParent, hRgnStrips, hRgnScratch),
       m_children(children),
-      m_bListingTried(false),
-      m_bListed(false)
+      m_bTried(false)
 {
 }
 
-const ChildList* ResizePass::Children()
+void ResizePass::Finish()
 {
-    if (!m_bListingTried) {
-        m_bListingTried = true;
-        m_bListed = m_children.List(m_hParent, false);
+    m_strips.Flush();
+    if (Children())
+        m_children.Keep(GetTickCount());
+}
+
+ChildSnapshot* ResizePass::Children()
+{
+    if (!m_bTried) {
+        m_bTried = true;
+        m_children.Take(m_hParent, false);
     }
-    return m_bListed ? &m_children : NULL;
+    return m_children.IsTaken() ? &m_children : NULL;
+}
+
+void ResizePass::NoteMoving(HWND hCtrl, const RECT& rcTo)
+{
+    if (m_bTried)
+        m_children.NoteMoving(hCtrl, rcTo);
+}
+
+void ResizePass::NotePlaced(HWND hCtrl, const RECT& rcTaken)
+{
+    if (m_bTried)
+        m_children.NotePlaced(hCtrl, rcTaken);
 }

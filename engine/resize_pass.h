@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "engine/child_list.h"
+#include "engine/child_snapshot.h"
 
 // Rectangles of the parent to invalidate for erasing, gathered into one
 // region and invalidated in one call: every invalidation of the parent also
@@ -30,27 +30,31 @@ private:
 
 // One resize pass: made on the stack by CRateLayout::Resize and handed to
 // what it calls. The window system erases the parent after every move of a
-// control; those erases find the pass through the engine and list the
-// children once for the whole pass, since no window is made or destroyed
-// while it runs.
+// control; those erases find the pass through the engine and share one
+// snapshot of the children, made at the pass's first erase (no window is
+// made or destroyed while a pass runs) and told of every move the pass
+// makes. The pass keeps it for the erases of the paint that follows.
 class ResizePass {
 public:
-    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildList& children);
+    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children);
 
     // The strips the moves uncover, invalidated together by Finish.
     InvalidationBatch& Strips() { return m_strips; }
-    void Finish() { m_strips.Flush(); }
+    void Finish();
 
-    // The parent's children as the pass's first erase listed them, or null
-    // when they did not fit the listing's storage, which a pass never grows.
-    const ChildList* Children();
+    // The parent's children as the snapshot saw them, or null when they do
+    // not fit its storage, which a pass never grows.
+    ChildSnapshot* Children();
+
+    // Around each move of a child: where it goes, then where it went.
+    void NoteMoving(HWND hCtrl, const RECT& rcTo);
+    void NotePlaced(HWND hCtrl, const RECT& rcTaken);
 
 private:
     HWND m_hParent;
     InvalidationBatch m_strips;
-    ChildList& m_children;
-    bool m_bListingTried;
-    bool m_bListed;
+    ChildSnapshot& m_children;
+    bool m_bTried;
 };
 
 #endif

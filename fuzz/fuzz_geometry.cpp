@@ -1,8 +1,9 @@
 // Border geometry for any rectangles, caption sizes, styles and edge
 // thicknesses: every computation is defined (the sanitizers watch), the
 // uncovered strips cover the old rectangle minus the new one and never touch
-// the new one, and for boxes of sound size the border parts keep their
-// widths and stay inside the control.
+// the new one (none for an old rectangle without area), border parts cut to
+// their control are never inverted and never outside it, and for boxes of
+// sound size the border parts keep their widths and stay inside the control.
 #include <windows.h>
 
 #include <stdint.h>
@@ -46,6 +47,48 @@ bool Inside(const RECT& inner, const RECT& outer)
                                inner.top >= outer.top && inner.bottom <= outer.bottom);
 }
 
+LONG Least(LONG a, LONG b, LONG c, LONG d)
+{
+    const LONG ab = a < b ? a : b, cd = c < d ? c : d;
+    return ab < cd ? ab : cd;
+}
+
+LONG Most(LONG a, LONG b, LONG c, LONG d)
+{
+    const LONG ab = a > b ? a : b, cd = c > d ? c : d;
+    return ab > cd ? ab : cd;
+}
+
+// The rectangle that every coordinate of both spans.
+RECT Hull(const RECT& a, const RECT& b)
+{
+    RECT rc;
+    rc.left = Least(a.left, a.right, b.left, b.right);
+    rc.right = Most(a.left, a.right, b.left, b.right);
+    rc.top = Least(a.top, a.bottom, b.top, b.bottom);
+    rc.bottom = Most(a.top, a.bottom, b.top, b.bottom);
+    return rc;
+}
+
+// Clipped to the control, no part is inverted or reaches past it, whatever
+// the raw geometry gave.
+void CheckClipped(const RECT* pRaw, int nParts)
+{
+    RECT parts[GROUPBOX_PART_COUNT];
+    for (int i = 0; i < nParts; ++i)
+        parts[i] = pRaw[i];
+    ClipPartsToWhole(parts, nParts);
+    for (int i = 1; i < nParts; ++i) {
+        const RECT& p = parts[i];
+        FUZZ_CHECK(p.left <= p.right && p.top <= p.bottom);
+        FUZZ_CHECK(HasArea(p) ? Inside(p, pRaw[0])
+                              : p.left == 0 && p.top == 0 && p.right == 0 && p.bottom == 0);
+        if (Inside(pRaw[i], pRaw[0]) && HasArea(pRaw[i]))
+            FUZZ_CHECK(p.left == pRaw[i].left && p.top == pRaw[i].top && p.right == pRaw[i].right
+                       && p.bottom == pRaw[i].bottom);
+    }
+}
+
 void AddCoordinate(std::vector<int64_t>& coords, int64_t c)
 {
     if (c >= INT32_MIN && c <= INT32_MAX)
@@ -71,8 +114,13 @@ void CheckStrips(const RECT& oldRect, const RECT& newRect)
     RECT strips[MAX_UNCOVERED_STRIPS];
     const int n = UncoveredStrips(oldRect, newRect, strips);
     FUZZ_CHECK(n >= 0 && n <= MAX_UNCOVERED_STRIPS);
-    for (int i = 0; i < n; ++i)
+    if (!HasArea(oldRect))
+        FUZZ_CHECK(n == 0);
+    const RECT hull = Hull(oldRect, newRect);
+    for (int i = 0; i < n; ++i) {
         FUZZ_CHECK(!Overlap(strips[i], newRect));
+        FUZZ_CHECK(HasArea(strips[i]) && Inside(strips[i], hull));
+    }
     if (newRect.left <= oldRect.left && newRect.right >= oldRect.right &&
         newRect.top <= oldRect.top && newRect.bottom >= oldRect.bottom)
         FUZZ_CHECK(n == 0);
@@ -110,6 +158,8 @@ void CheckGroupBox(const RECT& rc, SIZE caption, DWORD style, DWORD exStyle, int
     AddGroupBoxEdge(raw, rawD, rawA);           // any int is defined
     for (int i = 1; i < GROUPBOX_PART_COUNT; ++i)
         CheckStrips(InflatedUnlessEmpty(parts[i], 1), raw[i]);
+    CheckClipped(parts, GROUPBOX_PART_COUNT);
+    CheckClipped(raw, GROUPBOX_PART_COUNT);
 
     const int d = EdgeThickness(exStyle);
     FUZZ_CHECK(d >= 0 && d <= 5);
@@ -142,6 +192,7 @@ void CheckFrame(const RECT& rc, DWORD style, DWORD exStyle, int rawE, int rawD)
 {
     RECT parts[FRAME_PART_COUNT];
     FrameParts(rc, rawE, rawD, parts);           // any widths are defined
+    CheckClipped(parts, FRAME_PART_COUNT);
     const int e = FrameLineWidth(style);
     const int d = EdgeThickness(exStyle);
     FrameParts(rc, e, d, parts);

@@ -1,7 +1,10 @@
 // Placing an edge by a rate: any 32-bit edge, any double change and rate.
 // Saturated values stay in range and are the exact results clamped once.
+// Then the dialog-unit arithmetic for any ints: rounded as MulDiv rounds,
+// font heights and points defined at the ends of the int range.
 #include <math.h>
 
+#include "engine/dialog_units.h"
 #include "engine/rate_arithmetic.h"
 #include "fuzz_input.h"
 
@@ -16,6 +19,41 @@ int32_t Clamped(long double exact)
     return static_cast<int32_t>(exact);
 }
 
+// value x numerator / denominator, rounded half away from zero, exactly.
+int32_t RoundedQuotient(int32_t value, int32_t numerator, int32_t denominator)
+{
+    const int64_t product = static_cast<int64_t>(value) * numerator;
+    const int64_t magnitude = product < 0 ? -product : product;
+    const int64_t quotient = (magnitude + denominator / 2) / denominator;
+    return Clamped(static_cast<long double>(product < 0 ? -quotient : quotient));
+}
+
+void CheckDialogUnits(FuzzInput& in)
+{
+    const int32_t value = in.Int32();
+    const int32_t numerator = in.Int32();
+    const int32_t denominator = in.Int32();
+    const int32_t points = in.Int32();
+    const int32_t height = in.Int32();
+    const uint32_t dpi = in.UInt32();
+
+    FUZZ_CHECK(MulDivRounded(value, numerator, denominator)
+               == (denominator <= 0 ? value : RoundedQuotient(value, numerator, denominator)));
+    if (dpi > INT32_MAX) {
+        FUZZ_CHECK(FontHeightForDpi(points, dpi) == 0);
+        FUZZ_CHECK(PointsOfFontHeight(height, dpi) == 0);
+        return;
+    }
+    const int32_t pixels = RoundedQuotient(points, static_cast<int32_t>(dpi), 72);
+    FUZZ_CHECK(FontHeightForDpi(points, dpi) == Clamped(-static_cast<long double>(pixels)));
+    // Whole points found give the height's size back, whichever its sign.
+    const int32_t found = PointsOfFontHeight(height, dpi);
+    if (found != 0) {
+        const int64_t size = height < 0 ? -static_cast<int64_t>(height) : height;
+        FUZZ_CHECK(MulDivRounded(found, static_cast<int>(dpi), 72) == size);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -28,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t b = in.Int32();
     const uint64_t bits = in.UInt32() | static_cast<uint64_t>(in.UInt32()) << 32;
     const int64_t wide = static_cast<int64_t>(bits);
+    CheckDialogUnits(in);
 
     FUZZ_CHECK(SaturateToInt32(wide) == Clamped(static_cast<long double>(wide)));
     FUZZ_CHECK(SaturatingAdd(a, b) == Clamped(static_cast<long double>(a) + b));

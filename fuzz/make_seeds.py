@@ -64,6 +64,14 @@ RATES = [
     (100, 1000.0, 1e300, 1, 1, -2**63), (5, 0.0, float("nan"), 0, 0, 0),
 ]
 
+# Dialog-unit arithmetic after the rate fields: value, numerator,
+# denominator, points, font height, DPI; the ends of the int range.
+DIALOG_UNITS = [
+    (162, 13, 8, 8, -11, 96), (-2**31, 1, 72, -2**31, -2**31, 96),
+    (2**31 - 1, 2**31 - 1, 1, 2**31 - 1, -2**31 + 1, 72), (-2**31, -1, 1, -2**31, 2**31 - 1, 1),
+    (7, 5, 0, 9, -12, 2**31), (-5, 3, 2, 8, -13, 120),
+]
+
 
 def placement(length, flags, show, rect):
     return struct.pack("<3I4i4i", length, flags, show, 0, 0, -1, -1, *rect)
@@ -104,7 +112,8 @@ def main():
     write("geometry", geometry)
     # The target reads n - 1.
     write("distribution", [struct.pack("<Idd", n - 1, span, gap) for n, span, gap in DISTRIBUTIONS])
-    write("rate_arithmetic", [struct.pack("<iddiiq", *row) for row in RATES])
+    write("rate_arithmetic", [struct.pack("<iddiiq", *row) for row in RATES]
+          + [bytes(36) + struct.pack("<5iI", *row) for row in DIALOG_UNITS])
     write("placement_record", PLACEMENTS)
     return 0
 

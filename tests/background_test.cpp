@@ -368,6 +368,43 @@ TEST_F(PassEraseTest, ControlsCreatedOrDestroyedBetweenPassesAreSeenByTheNextPas
     EXPECT_EQ(std::vector<int>{ 0 }, lastProbe.nDifferences);
 }
 
+// The erases of the paint after a pass answer from what the pass saw, and
+// still see what the application has changed since.
+TEST_F(PassEraseTest, ErasesAfterAPassSeeControlsChangedSinceIt)
+{
+    ASSERT_TRUE(PassAtWidth(420));
+    DestroyWindow(hCheck);
+    ShowWindow(hHiddenButton, SW_SHOW);
+    ShowWindow(hList, SW_HIDE);
+    PixelImage actual(400, 300), expected(400, 300);
+    EraseInto(actual);
+    PaintExpectedNow(expected, parent, layout.GetBkColor(), Opaque());
+    ExpectSamePixels(actual, expected);
+
+    created.push_back(parent.AddChild("Button", "New", BS_PUSHBUTTON, MakeRect(20, 260, 120, 290)));
+    ASSERT_TRUE(created[0]);
+    EraseInto(actual);
+    PaintExpectedNow(expected, parent, layout.GetBkColor(), Opaque());
+    ExpectSamePixels(actual, expected);
+}
+
+TEST_F(PassEraseTest, RefreshAfterAPassInvalidatesTheFramesWhereTheyWent)
+{
+    const RateSet grow = { 0.0, 1.0, 0.0, 0.0 };
+    const RateSet moveRight = { 1.0, 1.0, 0.0, 0.0 };
+    layout.SetAnchor(hGroup, &grow);
+    layout.SetAnchor(hFrame, &moveRight);
+    const RECT rcFrameBefore = parent.ChildRect(hFrame);
+    ASSERT_TRUE(PassAtWidth(430));
+    ASSERT_NE(rcFrameBefore, parent.ChildRect(hFrame));
+    ValidateRect(parent.Handle(), NULL);
+    layout.RefreshFrames();
+    EXPECT_TRUE(UpdateRegionIs(parent.Handle(),
+                               { parent.ChildRect(hGroup), parent.ChildRect(hFrame),
+                                 parent.ChildRect(hLine), parent.ChildRect(hHiddenGroup) }))
+        << DescribeUpdateRegion(parent.Handle());
+}
+
 // Themed controls erase their parent's background under themselves, with
 // their own context offset to the parent's coordinates.
 void EraseThroughControlsContext(CRateLayout& layout, HWND hParent, HWND hCtrl, COLORREF crFirst)

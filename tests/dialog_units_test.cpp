@@ -164,6 +164,35 @@ TEST(FontHeightForDpi, MatchesPointsAndBack)
     EXPECT_EQ(0, PointsOfFontHeight(-11, 0));
 }
 
+// Heights and points at the ends of the int range: a height of INT_MIN,
+// or one that saturates to it, is not negated into an overflow.
+TEST(FontHeightForDpi, IsDefinedForEveryInt)
+{
+    const struct { int nPoints; UINT dpi; int nHeight; } heights[] = {
+        { INT_MAX, 96, -INT_MAX },      // saturated to INT_MAX pixels, negated
+        { INT_MIN, 96, INT_MAX },       // saturated to INT_MIN pixels: no int is its negation
+        { INT_MIN, 72, INT_MAX },
+        { INT_MIN, 1, 29826162 },       // -2^31 / 72, rounded, negated
+        { -8, 96, 11 },
+        { 0, 480, 0 },
+        { 8, 0, 0 },
+        { 8, 0x80000000u, 0 },          // a DPI beyond the int range
+    };
+    for (const auto& c : heights)
+        EXPECT_EQ(c.nHeight, FontHeightForDpi(c.nPoints, c.dpi)) << c.nPoints << " pt at " << c.dpi;
+
+    const struct { int nHeight; UINT dpi; int nPoints; } points[] = {
+        { INT_MIN, 96, 0 },             // 2^31 pixels is no int
+        { INT_MIN, 72, 0 },
+        { INT_MIN + 1, 72, INT_MAX },   // 2^31 - 1 pixels at one pixel a point
+        { INT_MAX, 72, INT_MAX },
+        { INT_MIN + 1, 0x80000000u, 0 },
+        { -11, 96, 8 },
+    };
+    for (const auto& c : points)
+        EXPECT_EQ(c.nPoints, PointsOfFontHeight(c.nHeight, c.dpi)) << c.nHeight << " px at " << c.dpi;
+}
+
 TEST(ScaledForDpi, ScalesEachEdgeAndLeavesNoDpiAlone)
 {
     const RECT rc = { 10, 21, 111, 45 };

@@ -178,11 +178,13 @@ struct ChainCase {
     const RealDialog* pDialog;
     bool bFrame;
     bool bFitsAt192;    // on the tests' 1024 x 768 desktop
+    bool bWithoutTemplate;  // a plain dialog attached with AttachRateLayout(hDlg)
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os)
 {
-    *os << c.pDialog->pszName << (c.bFrame ? " frame" : " plain");
+    *os << c.pDialog->pszName << (c.bFrame ? " frame" : " plain")
+        << (c.bWithoutTemplate ? " without its template" : "");
 }
 
 class DpiChain : public testing::TestWithParam<ChainCase> {
@@ -191,7 +193,10 @@ protected:
     // size that no template gives, kept in dialog units from here on.
     void Open()
     {
-        m_pDialog.reset(new OpenedDialog(*GetParam().pDialog, GetParam().bFrame));
+        const DialogHost host = GetParam().bFrame ? HOST_FRAME
+                              : GetParam().bWithoutTemplate ? HOST_PLAIN_WITHOUT_TEMPLATE
+                                                            : HOST_PLAIN;
+        m_pDialog.reset(new OpenedDialog(*GetParam().pDialog, host));
         ASSERT_TRUE(m_pDialog->Handle());
         ASSERT_EQ(96u, ::SystemDpi()) << "the tests' prefix runs at 96 dpi";
         SIZE client = ClientSize(Handle());
@@ -314,12 +319,14 @@ TEST_P(DpiChain, HostileValuesKeepTheDialogSound)
 }
 
 INSTANTIATE_TEST_SUITE_P(RealDialogs, DpiChain,
-                         testing::Values(ChainCase{ &kDpiMixDialog, true, true },
-                                         ChainCase{ &kDpiMixDialog, false, true },
-                                         ChainCase{ &kFindReplaceDialog, true, true },
-                                         ChainCase{ &kFindReplaceDialog, false, true },
-                                         ChainCase{ &kPageSetupDialog, true, false },
-                                         ChainCase{ &kPageSetupDialog, false, false }));
+                         testing::Values(ChainCase{ &kDpiMixDialog, true, true, false },
+                                         ChainCase{ &kDpiMixDialog, false, true, false },
+                                         ChainCase{ &kFindReplaceDialog, true, true, false },
+                                         ChainCase{ &kFindReplaceDialog, false, true, false },
+                                         ChainCase{ &kPageSetupDialog, true, false, false },
+                                         ChainCase{ &kPageSetupDialog, false, false, false },
+                                         ChainCase{ &kFindReplaceDialog, false, true, true },
+                                         ChainCase{ &kPageSetupDialog, false, false, true }));
 
 // ---- The stored placement across DPIs ----------------------------------------
 

@@ -133,6 +133,60 @@ TEST_F(ResizeTest, AttachRecordsTheClientAreaAndAnchorsTheGripInTheCorner)
     EXPECT_EQ(NULL, GetWindow(hGrip, GW_HWNDNEXT));
 }
 
+int CountSizeGrips(HWND hParent)
+{
+    int n = 0;
+    for (HWND h = GetWindow(hParent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char szClass[32] = "";
+        GetClassNameA(h, szClass, sizeof szClass);
+        if (lstrcmpiA(szClass, "ScrollBar") == 0 && (GetWindowLongA(h, GWL_STYLE) & SBS_SIZEGRIP))
+            ++n;
+    }
+    return n;
+}
+
+// One engine per window and one window per engine: every further Attach is
+// refused, makes no grip and changes neither engine.
+TEST_F(ResizeTest, ASecondAttachIsRefusedAndChangesNothing)
+{
+    HWND hGrip = m_layout.GetSizeGrip();
+    ASSERT_EQ(1, CountSizeGrips(m_parent.Handle()));
+    TestParentWindow other(200, 100);
+    HWND hGone = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    ASSERT_TRUE(hGone && DestroyWindow(hGone));
+
+    CRateLayout second;
+    EXPECT_FALSE(second.Attach(m_parent.Handle()));
+    EXPECT_EQ(NULL, second.GetParentWindow());
+    EXPECT_EQ(NULL, second.GetSizeGrip());
+    EXPECT_FALSE(second.Attach(NULL));
+    EXPECT_FALSE(second.Attach(hGone));
+    EXPECT_EQ(NULL, second.GetParentWindow());
+
+    EXPECT_FALSE(m_layout.Attach(m_parent.Handle()));
+    EXPECT_FALSE(m_layout.Attach(other.Handle()));
+    EXPECT_EQ(1, CountSizeGrips(m_parent.Handle()));
+    EXPECT_EQ(0, CountSizeGrips(other.Handle()));
+    EXPECT_EQ(&m_layout, CRateLayout::FromWindow(m_parent.Handle()));
+    EXPECT_EQ(NULL, CRateLayout::FromWindow(other.Handle()));
+    EXPECT_EQ(m_parent.Handle(), m_layout.GetParentWindow());
+    EXPECT_EQ(hGrip, m_layout.GetSizeGrip());
+    EXPECT_EQ(MakeRect(0, 0, kWidth, kHeight), m_layout.GetInitialClientRect());
+
+    // The refused engine is free for a window of its own.
+    EXPECT_TRUE(second.Attach(other.Handle()));
+    EXPECT_EQ(&second, CRateLayout::FromWindow(other.Handle()));
+    EXPECT_EQ(1, CountSizeGrips(other.Handle()));
+
+    // The one attached still lays the window out.
+    HWND hButton = AddButton(MakeRect(20, 20, 100, 50));
+    ASSERT_TRUE(Anchor(hButton, kMoveX));
+    GrowBy(30, 0);
+    EXPECT_TRUE(m_layout.Resize());
+    EXPECT_EQ(MakeRect(50, 20, 130, 50), Where(hButton));
+    EXPECT_EQ(1, CountSizeGrips(m_parent.Handle()));
+}
+
 TEST_F(ResizeTest, EachEdgeMovesByTheProductTruncatedTowardZero)
 {
     struct Case { double rate; int change; int offset; } const cases[] = {
@@ -595,14 +649,15 @@ TEST_F(ResizeTest, FailedAllocationLeavesTheListAsItWas)
     EXPECT_EQ(NULL, m_layout.FindAnchor(hB));
 }
 
-TEST_F(ResizeTest, DestructorFreesEveryAnchor)
+TEST(Engine, DestructorFreesEveryAnchor)
 {
-    HWND hA = AddButton(MakeRect(20, 20, 100, 50));
-    HWND hB = AddButton(MakeRect(20, 60, 100, 90));
+    TestParentWindow parent(kWidth, kHeight);
+    HWND hA = parent.AddChild("Button", "A", BS_PUSHBUTTON, MakeRect(20, 20, 100, 50));
+    HWND hB = parent.AddChild("Button", "B", BS_PUSHBUTTON, MakeRect(20, 60, 100, 90));
     long nFrees = 0;
     {
         CRateLayout layout;
-        layout.Attach(m_parent.Handle());
+        ASSERT_TRUE(layout.Attach(parent.Handle()));
         ASSERT_TRUE(layout.SetAnchor(hA, &kMoveX));
         ASSERT_TRUE(layout.SetAnchor(hB, &kMoveX));
         nFrees = counting_heap::Now().frees;
@@ -619,8 +674,13 @@ struct RemovalCase {
     std::vector<int> remaining;
 };
 
-TEST_F(ResizeTest, RemovingAnAnchorKeepsHeadAndTailRight)
+TEST(Engine, RemovingAnAnchorKeepsHeadAndTailRight)
 {
+    // A parent of its own: each case attaches an engine afresh.
+    TestParentWindow parent(kWidth, kHeight);
+    auto AddButton = [&parent](const RECT& rc) {
+        return parent.AddChild("Button", "Button", BS_PUSHBUTTON, rc);
+    };
     const RemovalCase cases[] = {
         { "head", 3, 0, { 1, 2 } },
         { "middle", 3, 1, { 0, 2 } },
@@ -636,7 +696,7 @@ TEST_F(ResizeTest, RemovingAnAnchorKeepsHeadAndTailRight)
 
     for (const RemovalCase& c : cases) {
         CRateLayout layout;
-        layout.Attach(m_parent.Handle());
+        ASSERT_TRUE(layout.Attach(parent.Handle())) << c.name;
         ASSERT_TRUE(layout.RemoveAnchor(layout.GetSizeGrip()));
         ASSERT_EQ(NULL, layout.GetFirstAnchor());
         for (int i = 0; i < c.nAnchors; ++i)

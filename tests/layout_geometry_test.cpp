@@ -180,10 +180,78 @@ TEST(UncoveredStrips, WorkedExamplesInOrder)
           { { 10, 10, 50, 12 }, { 10, 28, 50, 30 }, { 10, 10, 15, 30 }, { 45, 10, 50, 30 } } },
         { { 10, 10, 50, 30 }, { 5, 40, 45, 60 },                // wholly below
           { { 10, 10, 50, 40 }, { 45, 10, 50, 30 } } },
+        { { 0, 10, 10, 0 }, { 0, 0, 10, -5 }, {} },             // old inverted: covered nothing
+        { { 10, 10, 10, 30 }, { 20, 10, 60, 30 }, {} },         // old without width
+        { { 10, 10, 50, 10 }, { 10, 0, 50, 5 }, {} },           // old without height
+        { { 10, 10, 50, 30 }, { 30, 30, 20, 20 },               // new inverted: all of old
+          { { 10, 10, 50, 30 }, { 10, 20, 50, 30 }, { 10, 10, 30, 30 }, { 20, 10, 50, 30 } } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.strips, Strips(c.oldRect, c.newRect))
             << DescribeRect(c.oldRect) << " -> " << DescribeRect(c.newRect);
+}
+
+TEST(ClipPartsToWhole, SmallGroupBoxKeepsItsPartsInsideItself)
+{
+    const RECT rc = { 0, 0, 10, 3 };    // lower than half the caption
+    RECT parts[GROUPBOX_PART_COUNT];
+    GroupBoxParts(rc, kCaption, 7, true, parts);
+    ClipPartsToWhole(parts, GROUPBOX_PART_COUNT);
+    const std::vector<RECT> expected = {
+        rc, MakeRect(0, 1, 10, 3), kEmpty, kEmpty, kEmpty, MakeRect(7, 0, 10, 3),
+        kEmpty, kEmpty, kEmpty,
+    };
+    EXPECT_EQ(expected, std::vector<RECT>(parts, parts + GROUPBOX_PART_COUNT));
+}
+
+// Every size up to 24 x 24, with and without an edge: no part is inverted
+// or reaches past the box, and a part that lay inside is kept as it was.
+TEST(ClipPartsToWhole, NoPartOfASmallBoxOrFrameIsInvertedOrOutside)
+{
+    int nClipped = 0;
+    for (int cx = 0; cx <= 24; ++cx) {
+        for (int cy = 0; cy <= 24; ++cy) {
+            for (int d : { 0, 2 }) {
+                const RECT rc = { 100, 50, 100 + cx, 50 + cy };
+                RECT raw[GROUPBOX_PART_COUNT], parts[GROUPBOX_PART_COUNT];
+                GroupBoxParts(rc, kCaption, 7, true, raw);
+                if (d != 0)
+                    AddGroupBoxEdge(raw, d, -1);
+                RECT frame[FRAME_PART_COUNT];
+                FrameParts(rc, 2, d, frame);
+                for (int i = 0; i < GROUPBOX_PART_COUNT; ++i)
+                    parts[i] = raw[i];
+                ClipPartsToWhole(parts, GROUPBOX_PART_COUNT);
+                RECT clippedFrame[FRAME_PART_COUNT];
+                for (int i = 0; i < FRAME_PART_COUNT; ++i)
+                    clippedFrame[i] = frame[i];
+                ClipPartsToWhole(clippedFrame, FRAME_PART_COUNT);
+                for (int i = 1; i < GROUPBOX_PART_COUNT; ++i) {
+                    const RECT& p = parts[i];
+                    const bool bEmpty = p.left == 0 && p.top == 0 && p.right == 0 && p.bottom == 0;
+                    EXPECT_TRUE(bEmpty || (p.left >= rc.left && p.top >= rc.top && p.right <= rc.right
+                                           && p.bottom <= rc.bottom && p.left < p.right
+                                           && p.top < p.bottom))
+                        << cx << " x " << cy << " d " << d << " part " << i << ": " << DescribeRect(p);
+                    const bool bWasInside = raw[i].left >= rc.left && raw[i].top >= rc.top
+                        && raw[i].right <= rc.right && raw[i].bottom <= rc.bottom
+                        && raw[i].left < raw[i].right && raw[i].top < raw[i].bottom;
+                    if (bWasInside) {
+                        EXPECT_EQ(raw[i], p) << cx << " x " << cy << " part " << i;
+                    }
+                    nClipped += !bWasInside && !IsRectEmpty(&raw[i]);
+                }
+                for (int i = 1; i < FRAME_PART_COUNT; ++i) {
+                    const RECT& p = clippedFrame[i];
+                    EXPECT_TRUE(IsRectEmpty(&p) ? p == kEmpty
+                                                : p.left >= rc.left && p.top >= rc.top
+                                                  && p.right <= rc.right && p.bottom <= rc.bottom)
+                        << cx << " x " << cy << " d " << d << " frame part " << i;
+                }
+            }
+        }
+    }
+    EXPECT_GT(nClipped, 0) << "the sizes must include boxes whose parts reach past them";
 }
 
 TEST(InflatedUnlessEmpty, GrowsOnlyRectanglesWithArea)

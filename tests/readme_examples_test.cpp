@@ -1,6 +1,8 @@
 // The README quotes the example programs whole: every file of every folder
 // under examples/ appears in it as a code block right below a line that
 // names the file in backticks, and the block is the file, byte for byte.
+// Its snippets are quoted the same way from tests/readme_snippets/, where
+// the tests build them (tab_pages_test, the Unicode build).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -50,14 +52,15 @@ bool StartsWith(const std::string& s, const std::string& prefix)
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-// Quoted files: a line "`examples/...`" and then a fenced block.
-std::map<std::string, std::string> QuotedFiles(const std::string& readme)
+// Quoted files: a line "`<folder>...`" and then a fenced block.
+std::map<std::string, std::string> QuotedFiles(const std::string& readme,
+                                               const std::string& folder = "examples/")
 {
     std::map<std::string, std::string> quoted;
     const std::vector<std::string> lines = Lines(readme);
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         const std::string& label = lines[i];
-        if (!StartsWith(label, "`examples/") || label.size() < 3 || label.back() != '`' ||
+        if (!StartsWith(label, "`" + folder) || label.size() < 3 || label.back() != '`' ||
             !StartsWith(lines[i + 1], "```"))
             continue;
         std::string block;
@@ -108,6 +111,43 @@ TEST(ReadmeExamples, EveryExampleFileIsQuotedAsItIs)
         }
     }
     EXPECT_EQ(nFiles, quoted.size()) << "the README quotes a file that examples/ does not have";
+}
+
+TEST(ReadmeExamples, EverySnippetIsQuotedAsItIs)
+{
+    bool bRead = false;
+    const std::map<std::string, std::string> quoted =
+        QuotedFiles(ReadText("README.md", &bRead), "tests/readme_snippets/");
+    ASSERT_TRUE(bRead);
+    const std::vector<std::string> snippets = Entries("tests/readme_snippets", false);
+    ASSERT_FALSE(snippets.empty());
+    for (const std::string& file : snippets) {
+        const auto it = quoted.find(file);
+        if (it == quoted.end()) {
+            ADD_FAILURE() << file << " is not quoted in the README";
+            continue;
+        }
+        EXPECT_EQ(ReadText(file), it->second) << file << " differs from its README quote";
+    }
+    EXPECT_EQ(snippets.size(), quoted.size()) << "the README quotes a snippet that is not kept";
+}
+
+// The README says every example, and the demo, is per-monitor aware.
+TEST(ReadmeExamples, EveryManifestDeclaresPerMonitorAwareness)
+{
+    std::vector<std::string> manifests = { "demo/tensilo.manifest" };
+    for (const std::string& dir : Entries("examples", true))
+        for (const std::string& file : Entries(dir, false))
+            if (file.size() > 9 && file.compare(file.size() - 9, 9, ".manifest") == 0)
+                manifests.push_back(file);
+    ASSERT_GE(manifests.size(), 4u);
+    for (const std::string& file : manifests) {
+        bool bRead = false;
+        const std::string text = ReadText(file, &bRead);
+        ASSERT_TRUE(bRead) << file;
+        EXPECT_NE(std::string::npos, text.find(">PerMonitorV2, PerMonitor</dpiAwareness>")) << file;
+        EXPECT_NE(std::string::npos, text.find(">true/pm</dpiAware>")) << file;
+    }
 }
 
 // A quoted program is one the suite builds and runs: every folder is added

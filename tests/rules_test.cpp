@@ -3,6 +3,7 @@
 // distribution arithmetic on its own.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -574,6 +575,120 @@ TEST(RulesWithoutParent, DoNothing)
     EXPECT_FALSE(engine.DistributeRange(0, 0, 0.0, 1.0, 1, rates));
     EXPECT_EQ(0, CountRange(engine, 0, 0));
     EXPECT_EQ(nullptr, engine.GetFirstAnchor());
+    HWND hChild = GetDlgItem(parent.Handle(), 101);
+    EXPECT_FALSE(engine.SetControlRule(hChild, "X"));
+    EXPECT_FALSE(engine.SetControlRule(hChild, rates));
+    EXPECT_FALSE(engine.SetControlRule(hChild, L"X"));
+    EXPECT_EQ(nullptr, engine.GetFirstAnchor());
+}
+
+// ---- Rates that are not finite ------------------------------------------
+
+// Every operation that takes rates refuses a set with NaN or an infinity in
+// any place, and every control keeps the rule it had ("X", given first).
+TEST(NonFiniteRates, AreRefusedAndEveryControlKeepsItsRule)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<RateSet> bad;
+    for (double value : { nan, inf, -inf }) {
+        for (int place = 0; place < 4; ++place) {
+            RateSet rates = { 0.25, 0.5, 0.75, 1.0 };
+            double* const places[] = { &rates.rateLeft, &rates.rateRight, &rates.rateTop,
+                                       &rates.rateBottom };
+            *places[place] = value;
+            bad.push_back(rates);
+        }
+    }
+    struct Case {
+        const char* pszName;
+        BOOL (*call)(RuleWindows&, const RateSet&);     // -1 for an entry without result
+    };
+    const Case cases[] = {
+        { "by id", [](RuleWindows& w, const RateSet& r) { return w.Engine().SetControlRule(103, r); } },
+        { "every control", [](RuleWindows& w, const RateSet& r) { return w.Engine().SetControlRule(0, r); } },
+        { "by handle",
+          [](RuleWindows& w, const RateSet& r) { return w.Engine().SetControlRule(w.Child(103), r); } },
+        { "range", [](RuleWindows& w, const RateSet& r) { return w.Engine().SetRangeRule(102, 105, r); } },
+        { "distribution, across",
+          [](RuleWindows& w, const RateSet& r) { return w.Engine().DistributeRange(101, 106, 0.0, 1.0, 1, r); } },
+        { "distribution, down",
+          [](RuleWindows& w, const RateSet& r) { return w.Engine().DistributeRange(101, 106, 0.1, 0.0, 0, r); } },
+        { "untyped, by id",
+          [](RuleWindows& w, const RateSet& r) { w.Engine().SetControlRule(103, &r, 1); return -1; } },
+        { "untyped, every control",
+          [](RuleWindows& w, const RateSet& r) { w.Engine().SetControlRule(0, &r, 1); return -1; } },
+        { "untyped, range",
+          [](RuleWindows& w, const RateSet& r) { w.Engine().SetRangeRule(0, 0, &r, 1); return -1; } },
+    };
+    const Rates kMoveX = { { 1, 1, 0, 0 } };
+    for (const Case& c : cases) {
+        for (const RateSet& rates : bad) {
+            SCOPED_TRACE(testing::Message() << c.pszName << ": " << rates.rateLeft << ", "
+                         << rates.rateRight << ", " << rates.rateTop << ", " << rates.rateBottom);
+            RuleWindows w;
+            ASSERT_TRUE(w.Engine().SetControlRule(0, "X"));
+            const BOOL result = c.call(w, rates);
+            if (result != -1) {
+                EXPECT_FALSE(result);
+            }
+            EXPECT_EQ(kAllIds, w.AnchoredIds());
+            for (int nID : kAllIds)
+                EXPECT_EQ(kMoveX, w.RatesOf(nID)) << nID;
+        }
+    }
+}
+
+// ---- Rules by window handle ------------------------------------------------
+
+// A child without an id (a page made with CreateDialog, a control made at
+// run time) takes a rule by its handle, as text, wide text or rates, and
+// moves by it; handles that name no child of the parent take nothing.
+TEST(RulesByHandle, AnyChildOfTheParentTakesARule)
+{
+    MessageBoxWatcher boxes;
+    RuleWindows w;
+    HWND hNoId = w.Add("STATIC", SS_LEFT, MakeRect(30, 220, 130, 250), 0);
+    HWND hPage = w.Add("BUTTON", BS_GROUPBOX, MakeRect(150, 220, 250, 290), 0);
+    TestParentWindow other(200, 100);
+    HWND hForeign = other.AddChild("BUTTON", "", BS_PUSHBUTTON, MakeRect(5, 5, 50, 25), 0, 103);
+    HWND hGrandchild = CreateWindowExA(0, "BUTTON", "", WS_CHILD, 1, 1, 10, 10, w.Child(102),
+                                       reinterpret_cast<HMENU>(7), NULL, NULL);
+    HWND hGone = w.Add("BUTTON", BS_PUSHBUTTON, MakeRect(300, 100, 350, 120), 0);
+    DestroyWindow(hGone);
+    ASSERT_TRUE(hNoId && hPage && hForeign && hGrandchild);
+
+    EXPECT_TRUE(w.Engine().SetControlRule(hNoId, "XY"));
+    EXPECT_TRUE(w.Engine().SetControlRule(hPage, L"SX+Y"));
+    EXPECT_TRUE(w.Engine().SetControlRule(w.Child(105), RateSet{ 0.5, 1.0, 0.0, 1.0 }));
+    EXPECT_EQ((Rates{ { 1, 1, 1, 1 } }), w.RatesOf(hNoId));
+    EXPECT_EQ((Rates{ { 0, 1, 1, 1 } }), w.RatesOf(hPage));
+    EXPECT_EQ((Rates{ { 0.5, 1.0, 0.0, 1.0 } }), w.RatesOf(105));
+
+    const struct { const char* pszName; HWND hWnd; } refused[] = {
+        { "the size grip", w.Engine().GetSizeGrip() }, { "null", NULL },
+        { "the parent itself", w.Parent() }, { "another parent's child", hForeign },
+        { "a child's child", hGrandchild }, { "a destroyed window", hGone },
+    };
+    const Rates gripRates = AsArray(w.Engine().FindAnchor(w.Engine().GetSizeGrip())->rates);
+    for (const auto& r : refused) {
+        EXPECT_FALSE(w.Engine().SetControlRule(r.hWnd, "X")) << r.pszName;
+        EXPECT_FALSE(w.Engine().SetControlRule(r.hWnd, L"X")) << r.pszName;
+        EXPECT_FALSE(w.Engine().SetControlRule(r.hWnd, RateSet{ 1, 1, 0, 0 })) << r.pszName;
+    }
+    EXPECT_EQ(gripRates, AsArray(w.Engine().FindAnchor(w.Engine().GetSizeGrip())->rates));
+    EXPECT_EQ(nullptr, w.Engine().FindAnchor(hForeign));
+    EXPECT_EQ(nullptr, w.Engine().FindAnchor(hGrandchild));
+    EXPECT_EQ(nullptr, w.Engine().FindAnchor(w.Parent()));
+    EXPECT_EQ((std::vector<int>{ 0, 0, 105 }), w.AnchoredIds());
+
+    // The window system places them: grown by 40 x 30, the control without
+    // an id follows the corner, the page stretches and moves down.
+    ASSERT_TRUE(w.Window().SetClientSize(440, 330));
+    EXPECT_TRUE(w.Engine().Resize());
+    EXPECT_EQ(MakeRect(70, 250, 170, 280), w.Window().ChildRect(hNoId));
+    EXPECT_EQ(MakeRect(150, 250, 290, 320), w.Window().ChildRect(hPage));
+    EXPECT_EQ(0, boxes.Count());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ typedef BYTE* LPBYTE;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef DWORD COLORREF;
+typedef uintptr_t WPARAM;
 
 typedef struct HWND__* HWND;
 typedef struct HDC__* HDC;
@@ -28,6 +29,7 @@ typedef struct HINSTANCE__* HINSTANCE;
 
 #define TRUE 1
 #define FALSE 0
+#define LOWORD(l) (static_cast<WORD>(static_cast<uintptr_t>(l) & 0xFFFF))
 
 typedef struct tagPOINT { LONG x, y; } POINT;
 typedef struct tagSIZE { LONG cx, cy; } SIZE;

@@ -74,6 +74,19 @@ INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
     return TRUE;
 }
 
+INT_PTR CALLBACK WithoutTemplateProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    const OpenedDialog::PlainStart* pStart =
+        reinterpret_cast<const OpenedDialog::PlainStart*>(lParam);
+    FillRealDialog(hDlg);
+    FillLists(hDlg);
+    if (CRateLayout* pLayout = AttachRateLayout(hDlg))
+        ApplyRuleTable(*pLayout, *pStart->pDialog);
+    return TRUE;
+}
+
 // The key of a profile section, where the frame keeps its values.
 std::wstring SectionKey(const char* pszSection)
 {
@@ -104,9 +117,21 @@ OpenedDialog::OpenedDialog(const RealDialog& dialog, bool bFrame, const char* ps
                            const char* pszEntry)
     : m_hDlg(NULL), m_pLayout(NULL), m_pFrame(NULL), m_plain()
 {
+    Open(dialog, bFrame ? HOST_FRAME : HOST_PLAIN, pszSection, pszEntry);
+}
+
+OpenedDialog::OpenedDialog(const RealDialog& dialog, DialogHost host)
+    : m_hDlg(NULL), m_pLayout(NULL), m_pFrame(NULL), m_plain()
+{
+    Open(dialog, host, NULL, NULL);
+}
+
+void OpenedDialog::Open(const RealDialog& dialog, DialogHost host, const char* pszSection,
+                        const char* pszEntry)
+{
     INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_WIN95_CLASSES | ICC_DATE_CLASSES };
     InitCommonControlsEx(&classes);
-    if (bFrame) {
+    if (host == HOST_FRAME) {
         RuleTableDialog* pFrame = new RuleTableDialog(dialog, pszSection, pszEntry);
         m_pFrame = pFrame;
         if (pFrame->Create(dialog.nTemplate)) {
@@ -120,7 +145,8 @@ OpenedDialog::OpenedDialog(const RealDialog& dialog, bool bFrame, const char* ps
             m_plain.value.assign(pszEntry, pszEntry + strlen(pszEntry));
         }
         m_hDlg = CreateDialogParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(dialog.nTemplate),
-                                    NULL, PlainProc, reinterpret_cast<LPARAM>(&m_plain));
+                                    NULL, host == HOST_PLAIN ? PlainProc : WithoutTemplateProc,
+                                    reinterpret_cast<LPARAM>(&m_plain));
         m_pLayout = m_hDlg ? AttachRateLayout(m_hDlg) : NULL;
     }
     if (m_hDlg) {

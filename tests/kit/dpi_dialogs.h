@@ -36,6 +36,10 @@ class CRateLayoutDlg;
 
 const RealDialog* RealDialogByTemplate(UINT nTemplate);
 
+// How a dialog gets its engine: the frame, AttachRateLayout with the
+// template, or AttachRateLayout(hDlg) alone (the quick start's form).
+enum DialogHost { HOST_FRAME, HOST_PLAIN, HOST_PLAIN_WITHOUT_TEMPLATE };
+
 class OpenedDialog {
 public:
     // bFrame: a CRateLayoutDlg keeping its placement under section and entry
@@ -45,6 +49,7 @@ public:
     // and painted.
     OpenedDialog(const RealDialog& dialog, bool bFrame, const char* pszSection = NULL,
                  const char* pszEntry = NULL);
+    OpenedDialog(const RealDialog& dialog, DialogHost host);
     ~OpenedDialog();        // destroys the window: the frame saves its placement
     OpenedDialog(const OpenedDialog&) = delete;
     OpenedDialog& operator=(const OpenedDialog&) = delete;
@@ -66,6 +71,9 @@ public:
     };
 
 private:
+    void Open(const RealDialog& dialog, DialogHost host, const char* pszSection,
+              const char* pszEntry);
+
     HWND m_hDlg;
     CRateLayout* m_pLayout;
     CRateLayoutDlg* m_pFrame;
