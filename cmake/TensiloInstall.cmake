@@ -10,7 +10,7 @@ install(TARGETS tensilo_layout tensilo_platform EXPORT TensiloTargets
 foreach(folder platform engine dialog)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/
     DESTINATION ${TENSILO_INSTALL_INCLUDEDIR}/${folder}
-    FILES_MATCHING PATTERN "*.h")
+    FILES_MATCHING PATTERN "*.h" PATTERN "*.rh")
 endforeach()
 
 install(EXPORT TensiloTargets NAMESPACE Tensilo:: DESTINATION ${TENSILO_PACKAGE_DIR})

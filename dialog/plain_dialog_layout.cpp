@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "dialog/layout_resource_rules.h"
 #include "dialog/layout_route.h"
 #include "dialog/plain_dialog_route.h"
 
@@ -112,6 +113,15 @@ BOOL SetDialogMinTrackSizeToTemplate(HWND hDlg)
     return TRUE;
 }
 
+// The minimum a layout resource's "min" record asks for.
+void ApplyLayoutMinimum(HWND hDlg, const LayoutMinimum& minimum)
+{
+    if (minimum.bSet && minimum.bTemplate)
+        SetDialogMinTrackSizeToTemplate(hDlg);
+    else if (minimum.bSet)
+        SetDialogMinTrackSize(hDlg, minimum.size);
+}
+
 CRateLayout* AttachRateLayout(HWND hDlg)
 {
     return AttachRateLayout(hDlg, NULL, NULL);
@@ -145,5 +155,7 @@ CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate
     if (pszTemplate)
         pLayout->route.UseTemplate(hInstance, pszTemplate);
     pLayout->route.RecordTemplate(hDlg);
+    if (pszTemplate)
+        ApplyLayoutMinimum(hDlg, ApplyLayoutResource(pLayout->layout, hInstance, pszTemplate).minimum);
     return &pLayout->layout;
 }

@@ -25,6 +25,9 @@ CRateLayout* AttachRateLayout(HWND hDlg);
 // hInstance: on a change of DPI its controls are then placed exactly as that
 // template places them (see the README's "High DPI"). Without the template
 // they are placed from the units their pixels came from at attach.
+// The dialog's TENSILO_LAYOUT resource of the same name, else its
+// AFX_DIALOG_LAYOUT, gives the controls their rules before this returns
+// (dialog/layout_resource_rules.h); rules set afterwards override them.
 CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate);
 
 // The smallest window size (pixels, frame included) that dragging,
