@@ -107,9 +107,27 @@ void ApplyRecord(CRateLayout& layout, const LayoutRecord& record, LayoutMinimum&
         layout.SetRangeRule(nFirst, nLast, pszText);
 }
 
-const BYTE* FindResourceBytes(HINSTANCE hInstance, LPCSTR pszName, LPCSTR pszType, size_t& nBytes)
+// The resource types named in the template name's character set.
+HRSRC FindLayoutResource(HINSTANCE hInstance, LPCSTR pszName, LPCSTR pszType)
 {
-    HRSRC hRes = FindResourceA(hInstance, pszName, pszType);
+    return FindResourceA(hInstance, pszName, pszType);
+}
+
+HRSRC FindLayoutResource(HINSTANCE hInstance, LPCWSTR pszName, LPCSTR pszType)
+{
+    wchar_t szType[32];
+    int n = 0;
+    for (; pszType[n] && n < 31; ++n)
+        szType[n] = static_cast<wchar_t>(pszType[n]);     // the type names are ASCII
+    szType[n] = L'\0';
+    return FindResourceW(hInstance, pszName, szType);
+}
+
+template <class Char>
+const BYTE* FindResourceBytes(HINSTANCE hInstance, const Char* pszName, LPCSTR pszType,
+                              size_t& nBytes)
+{
+    HRSRC hRes = FindLayoutResource(hInstance, pszName, pszType);
     HGLOBAL hData = hRes ? LoadResource(hInstance, hRes) : NULL;
     const BYTE* pData = hData ? static_cast<const BYTE*>(LockResource(hData)) : NULL;
     nBytes = pData ? SizeofResource(hInstance, hRes) : 0;
@@ -161,8 +179,11 @@ void ApplyDialogLayout(CRateLayout& layout, const BYTE* pData, size_t nBytes)
         layout.WarnRule(0, DIALOG_LAYOUT_TYPE, items.why.c_str());
 }
 
-LayoutResourceResult ApplyLayoutResource(CRateLayout& layout, HINSTANCE hInstance,
-                                         LPCSTR pszTemplate)
+namespace {
+
+template <class Char>
+LayoutResourceResult ApplyLayoutResourceOf(CRateLayout& layout, HINSTANCE hInstance,
+                                           const Char* pszTemplate)
 {
     LayoutResourceResult result = { LAYOUT_RESOURCE_NONE, { false, false, { 0, 0 } } };
     if (!pszTemplate || !layout.GetParentWindow())
@@ -176,4 +197,18 @@ LayoutResourceResult ApplyLayoutResource(CRateLayout& layout, HINSTANCE hInstanc
         ApplyDialogLayout(layout, pData, nBytes);
     }
     return result;
+}
+
+}  // namespace
+
+LayoutResourceResult ApplyLayoutResource(CRateLayout& layout, HINSTANCE hInstance,
+                                         LPCSTR pszTemplate)
+{
+    return ApplyLayoutResourceOf(layout, hInstance, pszTemplate);
+}
+
+LayoutResourceResult ApplyLayoutResource(CRateLayout& layout, HINSTANCE hInstance,
+                                         LPCWSTR pszTemplate)
+{
+    return ApplyLayoutResourceOf(layout, hInstance, pszTemplate);
 }

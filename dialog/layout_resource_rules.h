@@ -38,6 +38,8 @@ struct LayoutResourceResult {
 
 LayoutResourceResult ApplyLayoutResource(CRateLayout& layout, HINSTANCE hInstance,
                                          LPCSTR pszTemplate);
+LayoutResourceResult ApplyLayoutResource(CRateLayout& layout, HINSTANCE hInstance,
+                                         LPCWSTR pszTemplate);
 
 // The same from the resources' bytes.
 LayoutMinimum ApplyTensiloLayout(CRateLayout& layout, const BYTE* pData, size_t nBytes);

@@ -87,47 +87,20 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
     return result;
 }
 
-}  // namespace
-
-CLayoutRoute* PlainDialogRoute(HWND hDlg)
-{
-    PlainDialogLayout* pLayout = hDlg && IsWindow(hDlg) ? LayoutOf(hDlg) : NULL;
-    return pLayout ? &pLayout->route : NULL;
-}
-
-BOOL SetDialogMinTrackSize(HWND hDlg, SIZE sizeMin)
-{
-    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
-    if (!pRoute)
-        return FALSE;
-    pRoute->SetMinTrackSize(sizeMin);
-    return TRUE;
-}
-
-BOOL SetDialogMinTrackSizeToTemplate(HWND hDlg)
-{
-    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
-    if (!pRoute)
-        return FALSE;
-    pRoute->SetMinTrackSizeToTemplate();
-    return TRUE;
-}
-
 // The minimum a layout resource's "min" record asks for.
-void ApplyLayoutMinimum(HWND hDlg, const LayoutMinimum& minimum)
+void ApplyLayoutMinimum(CLayoutRoute& route, const LayoutMinimum& minimum)
 {
-    if (minimum.bSet && minimum.bTemplate)
-        SetDialogMinTrackSizeToTemplate(hDlg);
-    else if (minimum.bSet)
-        SetDialogMinTrackSize(hDlg, minimum.size);
+    if (!minimum.bSet)
+        return;
+    if (minimum.bTemplate)
+        route.SetMinTrackSizeToTemplate();
+    else
+        route.SetMinTrackSize(minimum.size);
 }
 
-CRateLayout* AttachRateLayout(HWND hDlg)
-{
-    return AttachRateLayout(hDlg, NULL, NULL);
-}
-
-CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate)
+// A template name of either character set.
+template <class Char>
+CRateLayout* AttachWithTemplate(HWND hDlg, HINSTANCE hInstance, const Char* pszTemplate)
 {
     if (!hDlg || !IsWindow(hDlg) || GetWindowThreadProcessId(hDlg, NULL) != GetCurrentThreadId())
         return NULL;
@@ -156,6 +129,48 @@ CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate
         pLayout->route.UseTemplate(hInstance, pszTemplate);
     pLayout->route.RecordTemplate(hDlg);
     if (pszTemplate)
-        ApplyLayoutMinimum(hDlg, ApplyLayoutResource(pLayout->layout, hInstance, pszTemplate).minimum);
+        ApplyLayoutMinimum(pLayout->route,
+                           ApplyLayoutResource(pLayout->layout, hInstance, pszTemplate).minimum);
     return &pLayout->layout;
+}
+
+}  // namespace
+
+CLayoutRoute* PlainDialogRoute(HWND hDlg)
+{
+    PlainDialogLayout* pLayout = hDlg && IsWindow(hDlg) ? LayoutOf(hDlg) : NULL;
+    return pLayout ? &pLayout->route : NULL;
+}
+
+BOOL SetDialogMinTrackSize(HWND hDlg, SIZE sizeMin)
+{
+    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
+    if (!pRoute)
+        return FALSE;
+    pRoute->SetMinTrackSize(sizeMin);
+    return TRUE;
+}
+
+BOOL SetDialogMinTrackSizeToTemplate(HWND hDlg)
+{
+    CLayoutRoute* pRoute = PlainDialogRoute(hDlg);
+    if (!pRoute)
+        return FALSE;
+    pRoute->SetMinTrackSizeToTemplate();
+    return TRUE;
+}
+
+CRateLayout* AttachRateLayout(HWND hDlg)
+{
+    return AttachWithTemplate<char>(hDlg, NULL, NULL);
+}
+
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate)
+{
+    return AttachWithTemplate(hDlg, hInstance, pszTemplate);
+}
+
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCWSTR pszTemplate)
+{
+    return AttachWithTemplate(hDlg, hInstance, pszTemplate);
 }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/rate_layout.h"
+#include "engine/window_traits.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ ChildRectReader::ChildRectReader(HWND hParent)
 {
     m_ptOrigin.x = 0;
     m_ptOrigin.y = 0;
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(hParent, GWL_EXSTYLE));
-    if (!(exStyle & WS_EX_LAYOUTRTL) && ClientToScreen(hParent, &m_ptOrigin))
+    if (!IsMirrored(hParent) && ClientToScreen(hParent, &m_ptOrigin))
         m_bMapEach = false;
 }
 
