@@ -71,6 +71,11 @@ ChildSnapshot::ChildSnapshot()
 
 ChildSnapshot::~ChildSnapshot()
 {
+    FreeStorage();
+}
+
+void ChildSnapshot::FreeStorage()
+{
     delete[] m_phChildren;
     delete[] m_pRects;
     delete[] m_pKinds;
@@ -136,12 +141,7 @@ bool ChildSnapshot::Grow()
         pKinds[i] = m_pKinds[i];
         pbMoving[i] = m_pbMoving[i];
     }
-    delete[] m_phChildren;
-    delete[] m_pRects;
-    delete[] m_pKinds;
-    delete[] m_pbMoving;
-    delete[] m_pByHandle;
-    delete[] m_pFound;
+    FreeStorage();
     m_phChildren = phChildren;
     m_pRects = pRects;
     m_pKinds = pKinds;
