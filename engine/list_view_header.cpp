@@ -3,20 +3,11 @@
 #include <commctrl.h>
 
 #include "engine/rate_layout.h"
-
-namespace {
-
-bool IsListView(HWND hCtrl)
-{
-    wchar_t szClass[32];
-    return GetClassNameW(hCtrl, szClass, 32) > 0 && lstrcmpiW(szClass, L"SysListView32") == 0;
-}
-
-}  // namespace
+#include "engine/window_traits.h"
 
 bool EmptyHeaderRow(HWND hParent, HWND hCtrl, RECT* pRow)
 {
-    if (!IsListView(hCtrl))
+    if (!WindowClassName(hCtrl).Is(L"SysListView32"))
         return false;
     HWND hHeader = reinterpret_cast<HWND>(SendMessageW(hCtrl, LVM_GETHEADER, 0, 0));
     if (!hHeader || !IsWindowVisible(hHeader) || SendMessageW(hHeader, HDM_GETITEMCOUNT, 0, 0) != 0)

@@ -485,7 +485,9 @@ TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeOnlyWhenItMovesWithoutResizing
 TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)
 {
     // wine's list view keeps drawing across WM_SETREDRAW, so its move itself
-    // invalidates the area it left; the engine adds nothing to that.
+    // invalidates the area it left. The engine adds only the row of its
+    // header, which paints nothing while it has no columns and shows the
+    // dialog's background there.
     SetGripMode(m_layout, GripMode::Hidden);
     const RECT rc = { 20, 20, 300, 200 };
     HWND h = Add(WC_LISTVIEWA, "", LVS_REPORT, rc, WS_EX_CLIENTEDGE);
@@ -493,14 +495,20 @@ TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)
     GrowBy(25, 15);
     m_layout.Resize();
     EXPECT_EQ(Offset(rc, 25, 15), Where(h));
+    HWND hHeader = reinterpret_cast<HWND>(SendMessageA(h, LVM_GETHEADER, 0, 0));
+    ASSERT_TRUE(hHeader != NULL);
+    const RECT rcHeader = Where(hHeader);
     HRGN hUpdate = UpdateRegionOf(m_parent.Handle());
     HRGN hOld = CreateRectRgnIndirect(&rc);
     HRGN hOutside = CreateRectRgn(0, 0, 0, 0);
-    EXPECT_EQ(NULLREGION, CombineRgn(hOutside, hUpdate, hOld, RGN_DIFF))
-        << DescribeUpdateRegion(m_parent.Handle());
+    HRGN hHeaderOutside = CreateRectRgnIndirect(&rcHeader);
+    CombineRgn(hOutside, hUpdate, hOld, RGN_DIFF);
+    CombineRgn(hHeaderOutside, hHeaderOutside, hOld, RGN_DIFF);
+    EXPECT_TRUE(EqualRgn(hOutside, hHeaderOutside)) << DescribeUpdateRegion(m_parent.Handle());
     DeleteObject(hUpdate);
     DeleteObject(hOld);
     DeleteObject(hOutside);
+    DeleteObject(hHeaderOutside);
 }
 
 TEST_F(ResizeTest, GripOfAMaximizedParentIsMovedWithItsDrawingLeftOff)
