@@ -1,16 +1,17 @@
-# cmake --install: the two libraries, their headers and a package
-# configuration, so that another project (configured with the same toolchain
-# file) can use find_package(Tensilo CONFIG REQUIRED) and link Tensilo::layout.
+# cmake --install: the libraries, their headers and a package configuration,
+# so that another project (configured with the same toolchain file) can use
+# find_package(Tensilo CONFIG REQUIRED) and link Tensilo::layout, or
+# Tensilo::frame for the dialog frame.
 include(CMakePackageConfigHelpers)
 
 set(TENSILO_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tensilo)
 
-install(TARGETS tensilo_layout tensilo_platform EXPORT TensiloTargets
+install(TARGETS tensilo_layout tensilo_frame tensilo_platform EXPORT TensiloTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 foreach(folder platform engine dialog)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/
     DESTINATION ${TENSILO_INSTALL_INCLUDEDIR}/${folder}
-    FILES_MATCHING PATTERN "*.h")
+    FILES_MATCHING PATTERN "*.h" PATTERN "*.rh")
 endforeach()
 
 install(EXPORT TensiloTargets NAMESPACE Tensilo:: DESTINATION ${TENSILO_PACKAGE_DIR})

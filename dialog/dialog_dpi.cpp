@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+const wchar_t kAlphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 bool HasDropDownList(HWND hCtrl)
 {
@@ -130,9 +130,9 @@ DialogBaseUnits MeasuredBaseUnits(HFONT hFont)
         return base;
     HGDIOBJ hOld = SelectObject(hDC, hFont);
     SIZE extent = {};
-    TEXTMETRICA tm = {};
-    if (GetTextExtentPoint32A(hDC, kAlphabet, sizeof kAlphabet - 1, &extent)
-        && GetTextMetricsA(hDC, &tm))
+    TEXTMETRICW tm = {};
+    if (GetTextExtentPoint32W(hDC, kAlphabet, ARRAYSIZE(kAlphabet) - 1, &extent)
+        && GetTextMetricsW(hDC, &tm))
         base = BaseUnitsOfFont(extent.cx, tm.tmHeight);
     SelectObject(hDC, hOld);
     ReleaseDC(NULL, hDC);
@@ -201,7 +201,7 @@ void CDialogDpi::Record(HWND hDlg, HWND hGrip, const DialogTemplateInfo* pTempla
     m_base = m_baseRecord;
 
     m_hFontDialog = reinterpret_cast<HFONT>(SendMessageA(hDlg, WM_GETFONT, 0, 0));
-    m_bHasFont = m_hFontDialog && GetObjectA(m_hFontDialog, sizeof m_lfDialog, &m_lfDialog);
+    m_bHasFont = m_hFontDialog && GetObjectW(m_hFontDialog, sizeof m_lfDialog, &m_lfDialog);
     m_nPoints = m_bHasFont ? PointsOfFontHeight(m_lfDialog.lfHeight, m_nRecordDpi) : 0;
     // 0x7FFF asks for the message font, whose size the template does not give.
     if (m_bHasFont && pTemplate && pTemplate->bHasFont && pTemplate->nPoints > 0
@@ -273,13 +273,13 @@ int CDialogDpi::FindChild(HWND hCtrl) const
 
 HFONT CDialogDpi::MakeFont(UINT dpi) const
 {
-    LOGFONTA lf = m_lfDialog;
+    LOGFONTW lf = m_lfDialog;
     lf.lfHeight = m_nPoints ? FontHeightForDpi(m_nPoints, dpi)
                             : MulDivRounded(m_lfDialog.lfHeight, static_cast<int>(dpi),
                                             static_cast<int>(m_nRecordDpi));
     if (lf.lfHeight == 0)
         lf.lfHeight = -1;
-    return CreateFontIndirectA(&lf);
+    return CreateFontIndirectW(&lf);
 }
 
 DialogBaseUnits CDialogDpi::BaseUnitsAt(UINT dpi) const
@@ -440,12 +440,12 @@ void CDialogDpi::ChangeDpi(CRateLayout& layout, UINT dpi, const RECT* pSuggested
 void CDialogDpi::Rebase(CRateLayout& layout, HFONT hFont, DialogBaseUnits base, UINT dpi)
 {
     // The system font as a process started at that DPI has it.
-    LOGFONTA lfSystem = {};
+    LOGFONTW lfSystem = {};
     HFONT hSystemFont = NULL;
-    if (GetObjectA(GetStockObject(SYSTEM_FONT), sizeof lfSystem, &lfSystem)) {
+    if (GetObjectW(GetStockObject(SYSTEM_FONT), sizeof lfSystem, &lfSystem)) {
         lfSystem.lfHeight = MulDivRounded(lfSystem.lfHeight, static_cast<int>(dpi),
                                           static_cast<int>(SystemDpi()));
-        hSystemFont = CreateFontIndirectA(&lfSystem);
+        hSystemFont = CreateFontIndirectW(&lfSystem);
     }
 
     const SIZE client = TemplateClient(base);

@@ -79,7 +79,7 @@ private:
     UINT m_nDpi;
     DialogBaseUnits m_baseRecord;
     DialogBaseUnits m_base;
-    LOGFONTA m_lfDialog;
+    LOGFONTW m_lfDialog;        // wide: a face name outside the code page stays whole
     bool m_bHasFont;
     int m_nPoints;              // 0: the font's height is scaled instead
     HFONT m_hFontDialog;        // the dialog manager's, never freed here

@@ -128,10 +128,25 @@ bool ParseDialogTemplate(const BYTE* pData, size_t nBytes, DialogTemplateInfo* p
     return in.Ok();
 }
 
-bool LoadDialogTemplate(HINSTANCE hInstance, LPCSTR pszTemplate, DialogTemplateInfo* pInfo)
+namespace {
+
+bool ParseResource(HINSTANCE hInstance, HRSRC hRes, DialogTemplateInfo* pInfo)
 {
-    HRSRC hRes = FindResourceA(hInstance, pszTemplate, DIALOG_RESOURCE_TYPE);
     HGLOBAL hData = hRes ? LoadResource(hInstance, hRes) : NULL;
     const BYTE* pData = hData ? static_cast<const BYTE*>(LockResource(hData)) : NULL;
     return pData && ParseDialogTemplate(pData, SizeofResource(hInstance, hRes), pInfo);
+}
+
+}  // namespace
+
+bool LoadDialogTemplate(HINSTANCE hInstance, LPCSTR pszTemplate, DialogTemplateInfo* pInfo)
+{
+    return pszTemplate
+        && ParseResource(hInstance, FindResourceA(hInstance, pszTemplate, DIALOG_RESOURCE_TYPE), pInfo);
+}
+
+bool LoadDialogTemplate(HINSTANCE hInstance, LPCWSTR pszTemplate, DialogTemplateInfo* pInfo)
+{
+    return pszTemplate
+        && ParseResource(hInstance, FindResourceW(hInstance, pszTemplate, MAKEINTRESOURCEW(5)), pInfo);
 }

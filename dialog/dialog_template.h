@@ -37,7 +37,9 @@ bool ParseDialogTemplate(const BYTE* pData, size_t nBytes, DialogTemplateInfo* p
 // RT_DIALOG follows UNICODE; dialog resources are looked up 8-bit in every build.
 #define DIALOG_RESOURCE_TYPE MAKEINTRESOURCEA(5)
 
-// The dialog resource of that name in the module, parsed.
+// The dialog resource of that name in the module, parsed; a name is a string
+// or an id made with MAKEINTRESOURCE, in either character set.
 bool LoadDialogTemplate(HINSTANCE hInstance, LPCSTR pszTemplate, DialogTemplateInfo* pInfo);
+bool LoadDialogTemplate(HINSTANCE hInstance, LPCWSTR pszTemplate, DialogTemplateInfo* pInfo);
 
 #endif

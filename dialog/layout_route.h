@@ -58,9 +58,12 @@ public:
     // attached. Only the first call counts.
     void RecordTemplate(HWND hWnd);
     // The resource the dialog was made from, when it is known: before
-    // RecordTemplate.
-    void UseTemplate(HINSTANCE hInstance, LPCSTR pszTemplate)
-        { m_bHasTemplate = LoadDialogTemplate(hInstance, pszTemplate, &m_template); }
+    // RecordTemplate. False, and no template, where the module has no
+    // dialog resource of that name or it is not a whole template.
+    bool UseTemplate(HINSTANCE hInstance, LPCSTR pszTemplate)
+        { return m_bHasTemplate = LoadDialogTemplate(hInstance, pszTemplate, &m_template); }
+    bool UseTemplate(HINSTANCE hInstance, LPCWSTR pszTemplate)
+        { return m_bHasTemplate = LoadDialogTemplate(hInstance, pszTemplate, &m_template); }
     const CDialogDpi& Dpi() const { return m_dpi; }
 
     // ---- Minimum track size: none unless asked for --------------------

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "dialog/layout_resource_rules.h"
 #include "dialog/layout_route.h"
 #include "dialog/plain_dialog_route.h"
 
@@ -86,6 +87,53 @@ LRESULT CALLBACK LayoutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM
     return result;
 }
 
+// The minimum a layout resource's "min" record asks for.
+void ApplyLayoutMinimum(CLayoutRoute& route, const LayoutMinimum& minimum)
+{
+    if (!minimum.bSet)
+        return;
+    if (minimum.bTemplate)
+        route.SetMinTrackSizeToTemplate();
+    else
+        route.SetMinTrackSize(minimum.size);
+}
+
+// A template name of either character set.
+template <class Char>
+CRateLayout* AttachWithTemplate(HWND hDlg, HINSTANCE hInstance, const Char* pszTemplate)
+{
+    if (!hDlg || !IsWindow(hDlg) || GetWindowThreadProcessId(hDlg, NULL) != GetCurrentThreadId())
+        return NULL;
+    // Ours from an earlier call, the frame's (CRateLayoutDlg) or one the
+    // program attached itself: a second engine would lay the controls out
+    // twice and add a second size grip.
+    if (CRateLayout* pExisting = CRateLayout::FromWindow(hDlg))
+        return pExisting;
+
+    PlainDialogLayout* pLayout = new (std::nothrow) PlainDialogLayout;
+    if (!pLayout)
+        return NULL;
+    pLayout->bUnicode = IsWindowUnicode(hDlg) != FALSE;
+    pLayout->pfnPrevious = reinterpret_cast<WNDPROC>(WindowProcOf(hDlg, pLayout->bUnicode));
+    if (!pLayout->pfnPrevious || !SetPropA(hDlg, kLayoutProperty, pLayout)) {
+        delete pLayout;
+        return NULL;
+    }
+    SetWindowProc(hDlg, pLayout->bUnicode, LayoutDialogProc);
+
+    pLayout->layout.Attach(hDlg);
+    // Made after the template's controls, the grip would lie below them.
+    if (HWND hGrip = pLayout->layout.GetSizeGrip())
+        SetWindowPos(hGrip, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (pszTemplate)
+        pLayout->route.UseTemplate(hInstance, pszTemplate);
+    pLayout->route.RecordTemplate(hDlg);
+    if (pszTemplate)
+        ApplyLayoutMinimum(pLayout->route,
+                           ApplyLayoutResource(pLayout->layout, hInstance, pszTemplate).minimum);
+    return &pLayout->layout;
+}
+
 }  // namespace
 
 CLayoutRoute* PlainDialogRoute(HWND hDlg)
@@ -114,36 +162,15 @@ BOOL SetDialogMinTrackSizeToTemplate(HWND hDlg)
 
 CRateLayout* AttachRateLayout(HWND hDlg)
 {
-    return AttachRateLayout(hDlg, NULL, NULL);
+    return AttachWithTemplate<char>(hDlg, NULL, NULL);
 }
 
 CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate)
 {
-    if (!hDlg || !IsWindow(hDlg) || GetWindowThreadProcessId(hDlg, NULL) != GetCurrentThreadId())
-        return NULL;
-    // Ours from an earlier call, the frame's (CRateLayoutDlg) or one the
-    // program attached itself: a second engine would lay the controls out
-    // twice and add a second size grip.
-    if (CRateLayout* pExisting = CRateLayout::FromWindow(hDlg))
-        return pExisting;
+    return AttachWithTemplate(hDlg, hInstance, pszTemplate);
+}
 
-    PlainDialogLayout* pLayout = new (std::nothrow) PlainDialogLayout;
-    if (!pLayout)
-        return NULL;
-    pLayout->bUnicode = IsWindowUnicode(hDlg) != FALSE;
-    pLayout->pfnPrevious = reinterpret_cast<WNDPROC>(WindowProcOf(hDlg, pLayout->bUnicode));
-    if (!pLayout->pfnPrevious || !SetPropA(hDlg, kLayoutProperty, pLayout)) {
-        delete pLayout;
-        return NULL;
-    }
-    SetWindowProc(hDlg, pLayout->bUnicode, LayoutDialogProc);
-
-    pLayout->layout.Attach(hDlg);
-    // Made after the template's controls, the grip would lie below them.
-    if (HWND hGrip = pLayout->layout.GetSizeGrip())
-        SetWindowPos(hGrip, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (pszTemplate)
-        pLayout->route.UseTemplate(hInstance, pszTemplate);
-    pLayout->route.RecordTemplate(hDlg);
-    return &pLayout->layout;
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCWSTR pszTemplate)
+{
+    return AttachWithTemplate(hDlg, hInstance, pszTemplate);
 }

@@ -25,7 +25,13 @@ CRateLayout* AttachRateLayout(HWND hDlg);
 // hInstance: on a change of DPI its controls are then placed exactly as that
 // template places them (see the README's "High DPI"). Without the template
 // they are placed from the units their pixels came from at attach.
+// The dialog's TENSILO_LAYOUT resource of the same name, else its
+// AFX_DIALOG_LAYOUT, gives the controls their rules before this returns
+// (dialog/layout_resource_rules.h); rules set afterwards override them.
+// The name is a string or an id made with MAKEINTRESOURCE, in either
+// character set.
 CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCSTR pszTemplate);
+CRateLayout* AttachRateLayout(HWND hDlg, HINSTANCE hInstance, LPCWSTR pszTemplate);
 
 // The smallest window size (pixels, frame included) that dragging,
 // SetWindowPos and RestoreDialogPlacement may give a dialog attached with

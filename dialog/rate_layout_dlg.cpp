@@ -1,5 +1,6 @@
 #include "dialog/rate_layout_dlg.h"
 
+#include "dialog/layout_resource_rules.h"
 #include "dialog/placement_core.h"
 #include "platform/startup.h"
 
@@ -53,6 +54,10 @@ private:
 
 LRESULT CRateLayoutDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The template's controls exist, and the derived OnInitDialog is yet to
+    // set the rules that override the resource's.
+    if (message == WM_INITDIALOG)
+        ApplyTemplateLayout();
     MapAndDefault next(*this);
     return m_route.Route(m_hWnd, message, wParam, lParam, next);
 }
@@ -92,6 +97,21 @@ void CRateLayoutDlg::OnDestroy()
 {
     CWnd::OnDestroy();
     SavePlacement();
+}
+
+// A template from memory has no resources beside it.
+void CRateLayoutDlg::ApplyTemplateLayout()
+{
+    if (m_lpDialogTemplate || !m_nIDTemplate)
+        return;
+    LPCSTR pszName = MAKEINTRESOURCEA(m_nIDTemplate);
+    const LayoutMinimum minimum =
+        ApplyLayoutResource(m_layout, AfxFindResourceHandle(pszName, DIALOG_RESOURCE_TYPE), pszName)
+            .minimum;
+    if (minimum.bSet && minimum.bTemplate)
+        SetMinTrackSizeToTemplate();
+    else if (minimum.bSet)
+        SetMinTrackSize(minimum.size);
 }
 
 // ---- Placement in the profile --------------------------------------------

@@ -77,6 +77,10 @@ public:
     // asked for and the dialog's controls do not exist yet).
     SIZE GetMinTrackSize() const { return m_route.GetMinTrackSize(); }
 
+    // The template's TENSILO_LAYOUT resource, else its AFX_DIALOG_LAYOUT,
+    // gives the controls their rules before OnInitDialog; the rules set there
+    // override them (dialog/layout_resource_rules.h).
+
     // Every message passes the layout's route first (dialog/layout_route.h),
     // which hands it on to the message map, a derived dialog's included.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -98,6 +102,7 @@ protected:
 private:
     class MapAndDefault;
     class ProfilePlacement;
+    void ApplyTemplateLayout();
     void RestorePlacement();
     void SavePlacement();
 };

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/rate_layout.h"
+#include "engine/window_traits.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ ChildRectReader::ChildRectReader(HWND hParent)
 {
     m_ptOrigin.x = 0;
     m_ptOrigin.y = 0;
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(hParent, GWL_EXSTYLE));
-    if (!(exStyle & WS_EX_LAYOUTRTL) && ClientToScreen(hParent, &m_ptOrigin))
+    if (!IsMirrored(hParent) && ClientToScreen(hParent, &m_ptOrigin))
         m_bMapEach = false;
 }
 
@@ -70,6 +70,11 @@ ChildSnapshot::ChildSnapshot()
 }
 
 ChildSnapshot::~ChildSnapshot()
+{
+    FreeStorage();
+}
+
+void ChildSnapshot::FreeStorage()
 {
     delete[] m_phChildren;
     delete[] m_pRects;
@@ -136,12 +141,7 @@ bool ChildSnapshot::Grow()
         pKinds[i] = m_pKinds[i];
         pbMoving[i] = m_pbMoving[i];
     }
-    delete[] m_phChildren;
-    delete[] m_pRects;
-    delete[] m_pKinds;
-    delete[] m_pbMoving;
-    delete[] m_pByHandle;
-    delete[] m_pFound;
+    FreeStorage();
     m_phChildren = phChildren;
     m_pRects = pRects;
     m_pKinds = pKinds;

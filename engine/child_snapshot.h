@@ -77,6 +77,7 @@ private:
     ChildSnapshot(const ChildSnapshot&);
     ChildSnapshot& operator=(const ChildSnapshot&);
     bool Grow();
+    void FreeStorage();
     void SortByHandle();
 
     HWND* m_phChildren;

@@ -109,6 +109,11 @@ public:
     // Null (the default) shows the warning box "'%s' is not a predefined
     // keyword."; a handler gets the warning instead, and nothing is shown.
     void SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pContext);
+    RuleWarningHandler GetRuleWarningHandler(void** ppContext) const;
+    // A warning about a rule that was read outside the engine (a layout
+    // resource's record): pszWhat reaches the handler as the keyword, or
+    // the warning box shows "RULE: WHAT".
+    void WarnRule(int nControlID, const char* pszRule, const char* pszWhat) const;
 
     // ---- Rule placement -----------------------------------------------
     // Id 0 means every control (SetControlRule) or the first or last control

@@ -3,6 +3,7 @@
 // has settled.
 #include "engine/rate_layout.h"
 
+#include "engine/list_view_header.h"
 #include "engine/rate_layout_internals.h"
 #include "engine/resize_pass.h"
 #include "engine/window_traits.h"
@@ -63,10 +64,18 @@ bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnaps
     return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : ClassifyControl(hCtrl));
 }
 
-void LeaveOut(const RECT& rc, HRGN hRgnBack, HRGN hRgnCtrl)
+// Leaves an opaque child's rectangle out of the fill; an empty list view
+// header's row stays in.
+void LeaveOut(HWND hParent, HWND hChild, const RECT& rc, const RECT& rcFill, HRGN hRgnBack,
+              HRGN hRgnCtrl)
 {
     SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
     CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
+    RECT rcRow;
+    if (EmptyHeaderRow(hParent, hChild, &rcRow) && IntersectRect(&rcRow, &rcRow, &rcFill)) {
+        SetRectRgn(hRgnCtrl, rcRow.left, rcRow.top, rcRow.right, rcRow.bottom);
+        CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_OR);
+    }
 }
 
 // Only the children whose recorded place meets the fill are looked at. The
@@ -91,7 +100,7 @@ void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, bool bPlace
         if ((!bPlacesKnown || children.IsMovingAt(i)) && !reader.Read(hChild, &rc))
             continue;   // no defined place: left to the fill
         if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(children.KindAt(i)))
-            LeaveOut(rc, hRgnBack, hRgnCtrl);
+            LeaveOut(hParent, hChild, rc, rcFill, hRgnBack, hRgnCtrl);
     }
 }
 
@@ -104,7 +113,7 @@ void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCt
         if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
             continue;
         if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(ClassifyControl(hChild)))
-            LeaveOut(rc, hRgnBack, hRgnCtrl);
+            LeaveOut(hParent, hChild, rc, rcFill, hRgnBack, hRgnCtrl);
     }
 }
 

@@ -61,11 +61,16 @@ std::wstring ProgramName()
 }
 
 // The warning box, in UTF-16 so that a keyword shows as written.
-void ShowUnknownKeyword(const std::wstring& keyword)
+void ShowWarning(const std::wstring& text)
 {
     const std::wstring title = ProgramName();
-    MessageBoxW(GetActiveWindow(), UnknownKeywordMessage(keyword.c_str()).c_str(),
-                title.empty() ? NULL : title.c_str(), MB_OK | MB_ICONWARNING);
+    MessageBoxW(GetActiveWindow(), text.c_str(), title.empty() ? NULL : title.c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+void ShowUnknownKeyword(const std::wstring& keyword)
+{
+    ShowWarning(UnknownKeywordMessage(keyword.c_str()));
 }
 
 }  // namespace
@@ -74,6 +79,23 @@ void CRateLayout::SetRuleWarningHandler(RuleWarningHandler pfnHandler, void* pCo
 {
     m_pfnRuleWarning = pfnHandler;
     m_pRuleWarningContext = pContext;
+}
+
+RuleWarningHandler CRateLayout::GetRuleWarningHandler(void** ppContext) const
+{
+    if (ppContext)
+        *ppContext = m_pRuleWarningContext;
+    return m_pfnRuleWarning;
+}
+
+void CRateLayout::WarnRule(int nControlID, const char* pszRule, const char* pszWhat) const
+{
+    const std::string rule = pszRule ? pszRule : "";
+    const std::string what = pszWhat ? pszWhat : "";
+    if (m_pfnRuleWarning)
+        m_pfnRuleWarning(m_pRuleWarningContext, nControlID, rule.c_str(), what.c_str());
+    else
+        ShowWarning(Widened(CP_UTF8, (rule + ": " + what).c_str()));   // records are UTF-8
 }
 
 // A char rule's texts are in the code page, and reach a handler so.

@@ -7,6 +7,7 @@
 #include <wchar.h>
 
 #include "engine/layout_geometry.h"
+#include "engine/list_view_header.h"
 #include "engine/rate_layout_internals.h"
 #include "engine/resize_pass.h"
 #include "engine/window_traits.h"
@@ -176,6 +177,9 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
     const ControlKind kind = ClassifyControl(hCtrl);
     if (kind == ControlKind::Listlike) {
         RepaintMovedListLike(hCtrl, rcOld, rcNew);
+        RECT rcRow;
+        if (EmptyHeaderRow(GetParent(hCtrl), hCtrl, &rcRow))
+            strips.Add(rcRow);
         return;
     }
     const int nParts = PartCount(kind);

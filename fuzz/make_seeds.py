@@ -92,6 +92,36 @@ PLACEMENTS = [
 ]
 
 
+def layout_record(first, last, line):
+    return struct.pack("<HH", first, last) + line + b"\0"
+
+
+# Sound, cut, bad and padded TENSILO_LAYOUT records; AFX_DIALOG_LAYOUT of
+# version 0 alone, with records, clamped, cut and of another version.
+LAYOUT_RESOURCES = [
+    layout_record(1001, 1001, b"SX") + layout_record(1, 2, b"XY"),
+    layout_record(0, 0, b"0.0") + layout_record(0, 0, b"min template"),
+    layout_record(1006, 1008, b"even 0.25 1 across Y") + b"\0\0\0",
+    layout_record(1, 1, b"min 300x200") + layout_record(1, 1, b"even x"),
+    layout_record(1001, 1001, b"SX")[:-1],
+    layout_record(1001, 1001, b"IDC\v0 0.5 0 1")[:3],
+    struct.pack("<H", 0),
+    struct.pack("<9H", 0, 0, 0, 100, 0, 100, 100, 0, 0),
+    struct.pack("<5H", 0, 250, 0xFFFF, 101, 300) + b"\1",
+    struct.pack("<5H", 1, 100, 0, 0, 0),
+    b"",
+]
+
+RULES_FILES = [
+    b"# the demo\nIDC_A SX\nIDC_A..IDC_B XY\n* 0.0\nmin template\n",
+    b"IDC_A\v0 0.5 0 1\reven IDC_A..IDC_B 0 1\fdown X\r",
+    b"even 1001..0x3EB 0.333 0\r\nmin 300x240\r\n",
+    b"#define IDC_X 010\n#define IDC_Y (((0x10)))\nIDC_X SX\n",
+    b"(" * 64 + b"1" + b")" * 64,
+    b"even IDC_A 0 1\n",
+]
+
+
 def write(target, seeds):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
@@ -115,6 +145,8 @@ def main():
     write("rate_arithmetic", [struct.pack("<iddiiq", *row) for row in RATES]
           + [bytes(36) + struct.pack("<5iI", *row) for row in DIALOG_UNITS])
     write("placement_record", PLACEMENTS)
+    write("layout_resource", LAYOUT_RESOURCES)
+    write("rules_file", RULES_FILES)
     return 0
 
 

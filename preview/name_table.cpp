@@ -1,18 +1,24 @@
 #include "preview/name_table.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <sstream>
 
 namespace {
 
-std::string Trimmed(const std::string& s)
+bool IsBlank(char c)
 {
-    const size_t first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return std::string();
-    const size_t last = s.find_last_not_of(" \t\r");
-    return s.substr(first, last - first + 1);
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// A digit's value in any base up to 16; 16 for what is no digit.
+unsigned DigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F')
+        return static_cast<unsigned>(c - 'A' + 10);
+    return 16;
 }
 
 bool IsNameChar(char c)
@@ -71,32 +77,51 @@ std::string NameTable::Describe(long value) const
     return std::to_string(value);
 }
 
+// Parentheses are peeled by moving the ends inward, never by copying: a
+// token may be the whole of a large file.
 bool ParseIntegerLiteral(const std::string& text, long& value)
 {
-    std::string s = Trimmed(text);
-    while (s.size() >= 2 && s.front() == '(' && s.back() == ')')
-        s = Trimmed(s.substr(1, s.size() - 2));
-    bool bNegative = false;
-    if (!s.empty() && s[0] == '-') {
-        bNegative = true;
-        s = Trimmed(s.substr(1));
+    size_t begin = 0, end = text.size();
+    const auto trim = [&]() {
+        while (begin < end && IsBlank(text[begin]))
+            ++begin;
+        while (end > begin && IsBlank(text[end - 1]))
+            --end;
+    };
+    trim();
+    while (end - begin >= 2 && text[begin] == '(' && text[end - 1] == ')') {
+        ++begin;
+        --end;
+        trim();
     }
-    while (!s.empty() && (s.back() == 'L' || s.back() == 'l' || s.back() == 'U' || s.back() == 'u'))
-        s.pop_back();
-    if (s.empty() || !(s[0] >= '0' && s[0] <= '9'))
+    bool bNegative = false;
+    if (begin < end && text[begin] == '-') {
+        bNegative = true;
+        ++begin;
+        trim();
+    }
+    while (end > begin && (text[end - 1] == 'L' || text[end - 1] == 'l' || text[end - 1] == 'U'
+                           || text[end - 1] == 'u'))
+        --end;
+    if (begin == end || !(text[begin] >= '0' && text[begin] <= '9'))
         return false;
-    const bool bHex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
-    for (size_t i = bHex ? 2 : 0; i < s.size(); ++i) {
-        const char c = s[i];
-        const bool bDigit = (c >= '0' && c <= '9')
-            || (bHex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
-        if (!bDigit)
+    // As C and the resource compiler read it: 0x hexadecimal, a leading 0 octal.
+    unsigned base = 10;
+    if (end - begin > 2 && text[begin] == '0' && (text[begin + 1] == 'x' || text[begin + 1] == 'X')) {
+        base = 16;
+        begin += 2;
+    } else if (end - begin > 1 && text[begin] == '0') {
+        base = 8;
+    }
+    unsigned long long magnitude = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const unsigned digit = DigitValue(text[i]);
+        if (digit >= base)
+            return false;
+        magnitude = magnitude * base + digit;
+        if (magnitude > 0x7FFFFFFFull)
             return false;
     }
-    errno = 0;
-    const unsigned long long magnitude = std::strtoull(s.c_str(), NULL, bHex ? 16 : 10);
-    if (errno == ERANGE || magnitude > 0x7FFFFFFFull)
-        return false;
     value = bNegative ? -static_cast<long>(magnitude) : static_cast<long>(magnitude);
     return true;
 }

@@ -12,7 +12,7 @@ class NameTable {
 public:
     void Add(const std::string& name, long value, bool bSystem);
 
-    // A decimal or 0x-hexadecimal number, or a defined name.
+    // A decimal, 0x-hexadecimal or 0-octal number, or a defined name.
     bool Resolve(const std::string& token, long& value) const;
     // "NAME (value)" for the first name the script's own headers give it,
     // else for the first ID... name of the system's (IDOK), else the number:
@@ -25,7 +25,7 @@ private:
     std::map<long, std::string> m_systemIdNames;
 };
 
-// The integer a macro body spells: decimal or hexadecimal, optionally
+// The integer a macro body spells: decimal, hexadecimal or octal, optionally
 // negative, in parentheses, with U/L suffixes; false for anything else.
 bool ParseIntegerLiteral(const std::string& text, long& value);
 

@@ -4,7 +4,9 @@
 //
 //   tensilo_preview RES NAMES DIALOG RULES OUTDIR [SIZES [SCRIPT [RULESNAME]]]
 //
-// NAMES is the preprocessor's -dD output of the script. Exit code 0: nothing
+// NAMES is the preprocessor's -dD output of the script. RULES "-" takes the
+// rules from the dialog's TENSILO_LAYOUT resource, else its
+// AFX_DIALOG_LAYOUT, as the program that links the script would. Exit code 0: nothing
 // to report; 1: findings, one line each on standard output; 2: the input
 // cannot be used (one line on standard error, and no picture).
 #include <windows.h>
@@ -21,6 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "dialog/dialog_template.h"
+#include "dialog/layout_resource_rules.h"
+#include "engine/layout_resource.h"
 #include "engine/rate_layout.h"
 #include "preview/layout_checks.h"
 #include "preview/name_table.h"
@@ -32,11 +37,21 @@
 
 namespace {
 
+// Where the rules come from.
+enum RulesSource {
+    RULES_FROM_FILE,
+    RULES_FROM_TENSILO_LAYOUT,
+    RULES_FROM_DIALOG_EDITOR
+};
+
 struct Input {
     std::vector<uint8_t> res;
     std::vector<ResourceRecord> records;
     NameTable names;
     const ResourceRecord* pDialog;
+    RulesSource source;
+    const ResourceRecord* pLayout;      // the layout resource, when it is the source
+    std::vector<LayoutFault> faults;    // of a TENSILO_LAYOUT
     RulesFile rules;
     std::vector<SizeEntry> sizes;
     std::string outDir;
@@ -81,11 +96,63 @@ ResourceId DialogId(const std::string& token, const NameTable& names)
     return ResourceId::Name(token);
 }
 
+// A TENSILO_LAYOUT record as the line of a rules file it stands for.
+RuleLine RuleLineOf(const LayoutRecord& record)
+{
+    RuleLine rule = RuleLine();
+    rule.nLine = record.nRecord;
+    rule.nFirst = record.nFirstID;
+    rule.nLast = record.nLastID;
+    rule.kind = record.line.kind == LINE_EVEN ? RULE_EVEN
+        : record.nFirstID == record.nLastID ? RULE_CONTROL : RULE_RANGE;
+    rule.bRates = record.line.rule.bRates;
+    rule.rates = record.line.rule.rates;
+    rule.text = record.line.rule.text;
+    rule.span = record.line.span;
+    rule.gap = record.line.gap;
+    rule.bHorizontal = record.line.bHorizontal;
+    return rule;
+}
+
+void ReadLayoutResource(Input& input, const ResourceId& dialogId, const std::string& dialogName)
+{
+    input.pLayout = FindResourceRecord(input.records, ResourceId::Name(TENSILO_LAYOUT_TYPE), dialogId);
+    if (input.pLayout) {
+        input.source = RULES_FROM_TENSILO_LAYOUT;
+        TensiloLayout layout;
+        ReadTensiloLayout(input.res.data() + input.pLayout->nDataOffset, input.pLayout->nDataSize,
+                          layout);
+        for (const LayoutRecord& record : layout.records) {
+            if (record.line.kind != LINE_MINIMUM) {
+                input.rules.lines.push_back(RuleLineOf(record));
+                continue;
+            }
+            input.rules.minimum.bSet = true;
+            input.rules.minimum.bTemplate = record.line.bMinTemplate;
+            input.rules.minimum.cx = record.line.cx;
+            input.rules.minimum.cy = record.line.cy;
+        }
+        input.faults = layout.faults;
+        return;
+    }
+    input.pLayout = FindResourceRecord(input.records, ResourceId::Name(DIALOG_LAYOUT_TYPE), dialogId);
+    if (!input.pLayout)
+        throw UnusableInput("no --rules, and dialog " + dialogName + " in " + input.script
+                            + " has no " TENSILO_LAYOUT_TYPE " or " DIALOG_LAYOUT_TYPE " resource");
+    input.source = RULES_FROM_DIALOG_EDITOR;
+    // The dialog editor's dialogs are laid out from their template's size
+    // up: they are not made smaller than it.
+    input.rules.minimum.bSet = true;
+    input.rules.minimum.bTemplate = true;
+}
+
 Input ReadInput(int argc, char** argv)
 {
     if (argc < 6)
         throw UnusableInput("usage: tensilo_preview RES NAMES DIALOG RULES OUTDIR [SIZES [SCRIPT [RULESNAME]]]");
     Input input;
+    input.source = RULES_FROM_FILE;
+    input.pLayout = NULL;
     input.outDir = argv[5];
     input.script = argc > 7 ? argv[7] : argv[1];
     input.rulesName = argc > 8 ? argv[8] : argv[4];
@@ -95,13 +162,22 @@ Input ReadInput(int argc, char** argv)
         throw UnusableInput(std::string(argv[1]) + " is not a compiled resource file");
     ReadDefines(ReadOrFail(argv[2], "name list"), input.names);
 
-    input.pDialog = FindResourceRecord(input.records, ResourceId::Number(RES_TYPE_DIALOG),
-                                 DialogId(argv[3], input.names));
+    const ResourceId dialogId = DialogId(argv[3], input.names);
+    input.pDialog = FindResourceRecord(input.records, ResourceId::Number(RES_TYPE_DIALOG), dialogId);
     if (!input.pDialog)
         throw UnusableInput(std::string("no dialog ") + argv[3] + " in " + input.script);
+    // The dialog manager reads the template unchecked: a cut one would be
+    // read past its end.
+    DialogTemplateInfo info;
+    if (!ParseDialogTemplate(input.res.data() + input.pDialog->nDataOffset, input.pDialog->nDataSize,
+                             &info))
+        throw UnusableInput(std::string("dialog ") + argv[3] + " in " + input.script
+                            + " is not a whole dialog template");
 
     std::string error;
-    if (!ParseRulesFile(ReadOrFail(argv[4], "rules file"), input.names, input.rules, error))
+    if (std::string(argv[4]) == "-")
+        ReadLayoutResource(input, dialogId, argv[3]);
+    else if (!ParseRulesFile(ReadOrFail(argv[4], "rules file"), input.names, input.rules, error))
         throw UnusableInput(input.rulesName + ", " + error);
     if (!ParseSizeList(argc > 6 ? argv[6] : "", input.sizes, error))
         throw UnusableInput("--sizes: " + error);
@@ -112,7 +188,10 @@ Input ReadInput(int argc, char** argv)
 
 class Report {
 public:
-    explicit Report(const NameTable& names) : m_names(names) {}
+    Report(const NameTable& names, const std::string& unit) : m_names(names), m_unit(unit) {}
+
+    // "line 3", or "TENSILO_LAYOUT record 3" for a resource's rules.
+    std::string Where(int n) const { return m_unit + " " + std::to_string(n); }
 
     void Add(const std::string& line) { m_lines.push_back(line); }
     std::string Control(HWND hCtrl) const { return m_names.Describe(GetDlgCtrlID(hCtrl)); }
@@ -128,13 +207,20 @@ public:
                               const char* pszKeyword)
     {
         Report* pThis = static_cast<Report*>(pContext);
-        pThis->Add("line " + std::to_string(pThis->m_nLine) + ": unknown keyword '" + pszKeyword
+        pThis->Add(pThis->Where(pThis->m_nLine) + ": unknown keyword '" + pszKeyword
                    + "' in rule '" + pszRule + "' for " + pThis->Id(nControlID));
     }
     void SetLine(int nLine) { m_nLine = nLine; }
 
+    // The dialog editor's resource: what it says is refused or cut.
+    static void OnLayoutWarning(void* pContext, int, const char* pszRule, const char* pszWhat)
+    {
+        static_cast<Report*>(pContext)->Add(std::string(pszRule) + ": " + pszWhat);
+    }
+
 private:
     const NameTable& m_names;
+    std::string m_unit;
     std::vector<std::string> m_lines;
     int m_nLine = 0;
 };
@@ -142,7 +228,7 @@ private:
 void CheckNamesControl(HWND hDlg, long nID, int nLine, Report& report)
 {
     if (nID != 0 && !GetDlgItem(hDlg, static_cast<int>(nID)))
-        report.Add("line " + std::to_string(nLine) + ": " + report.Id(nID) + " names no control");
+        report.Add(report.Where(nLine) + ": " + report.Id(nID) + " names no control");
 }
 
 void ApplyRule(CRateLayout& layout, HWND hDlg, const RuleLine& rule, Report& report)
@@ -330,10 +416,22 @@ int Run(const Input& input)
         throw UnusableInput("the dialog of " + input.script + " could not be created");
     CRateLayout& layout = *dialog.Layout();
 
-    Report report(input.names);
+    Report report(input.names, input.source == RULES_FROM_TENSILO_LAYOUT
+                                   ? std::string(TENSILO_LAYOUT_TYPE) + " record" : "line");
+    if (input.source == RULES_FROM_DIALOG_EDITOR) {
+        layout.SetRuleWarningHandler(&Report::OnLayoutWarning, &report);
+        ApplyDialogLayout(layout, input.res.data() + input.pLayout->nDataOffset,
+                          input.pLayout->nDataSize);
+    }
     layout.SetRuleWarningHandler(&Report::OnRuleWarning, &report);
-    for (const RuleLine& rule : input.rules.lines)
+    size_t nFault = 0;
+    for (const RuleLine& rule : input.rules.lines) {
+        for (; nFault < input.faults.size() && input.faults[nFault].nRecord < rule.nLine; ++nFault)
+            report.Add(report.Where(input.faults[nFault].nRecord) + ": " + input.faults[nFault].why);
         ApplyRule(layout, dialog.Handle(), rule, report);
+    }
+    for (; nFault < input.faults.size(); ++nFault)
+        report.Add(report.Where(input.faults[nFault].nRecord) + ": " + input.faults[nFault].why);
     const std::vector<ControlAtTemplate> controls = ControlsAtTemplate(layout, dialog.Handle());
     const SIZE minimum = MinimumWindowSize(dialog, controls, input.rules.minimum, report);
     RenderSizes(dialog, controls, input, minimum, report);

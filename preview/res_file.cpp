@@ -78,7 +78,8 @@ bool ReadResourceRecords(const uint8_t* pData, size_t nSize, std::vector<Resourc
         const uint32_t nDataSize = ReadDword(pData + pos);
         const uint32_t nHeaderSize = ReadDword(pData + pos + 4);
         // The fixed fields alone take 24 bytes after the two sizes' 8.
-        if (nHeaderSize < 32 || nHeaderSize > nSize - pos)
+        // The data is DWORD-aligned: the header's size is a multiple of four.
+        if (nHeaderSize < 32 || nHeaderSize > nSize - pos || nHeaderSize % 4 != 0)
             return false;
         const size_t headerEnd = pos + nHeaderSize;
         if (nDataSize > nSize - headerEnd)

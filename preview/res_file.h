@@ -39,7 +39,7 @@ struct ResourceRecord {
 };
 
 // Every record with data, in file order; false when a header runs past the
-// end or does not hold together (nothing is read outside [pData, pData + n)).
+// end, is not a multiple of four bytes long, or does not hold together (nothing is read outside [pData, pData + n)).
 bool ReadResourceRecords(const uint8_t* pData, size_t nSize,
                          std::vector<ResourceRecord>& records);
 

@@ -10,14 +10,16 @@
 //                                  the program's minimum window size, as it
 //                                  gives it to SetMinTrackSize
 //
-// An id is a number or a name from the script's headers. RULE is a rate
-// expression, or four numbers: the left, right, top and bottom rates.
+// An id is a number or a name from the script's headers. What follows the
+// ids is the line language of engine/layout_line.h. Lines end in LF, CR LF
+// or CR alone.
 #ifndef TENSILO_PREVIEW_RULES_FILE_H
 #define TENSILO_PREVIEW_RULES_FILE_H
 
 #include <string>
 #include <vector>
 
+#include "engine/layout_line.h"
 #include "engine/rate_layout.h"
 #include "preview/name_table.h"
 
@@ -56,10 +58,7 @@ struct RulesFile {
 bool ParseRulesFile(const std::string& text, const NameTable& names, RulesFile& rules,
                     std::string& error);
 
-// "W" "x" "H" with both parts whole positive numbers.
-bool ParseSize(const std::string& text, int& cx, int& cy);
-
-// The whole text is one finite number.
-bool ParseNumber(const std::string& text, double& value);
+// The text's lines, at LF, CR LF or a lone CR.
+std::vector<std::string> SplitLines(const std::string& text);
 
 #endif

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "dialog/dialog_template.h"
+#include "dialog/layout_route.h"
+#include "dialog/plain_dialog_layout.h"
 #include "engine/dialog_units.h"
 #include "engine/rate_layout.h"
 #include "engine/window_dpi.h"
@@ -493,6 +495,95 @@ TEST(DialogTemplate, RefusesEveryTruncation)
     }
     DialogTemplateInfo info;
     EXPECT_FALSE(ParseDialogTemplate(NULL, 100, &info));
+}
+
+// ---- Template names of either character set -----------------------------
+
+// A name is an id or a string, 8-bit or wide; a string is matched without
+// regard to case, as the resource compiler stores it in capitals.
+TEST(DpiTemplateName, RouteFindsTheTemplateByEitherForm)
+{
+    const struct {
+        const char* pszName;        // 8-bit form, or
+        const wchar_t* pszWide;     // wide form
+        bool bFound;
+    } cases[] = {
+        { MAKEINTRESOURCEA(IDD_DPI_MIX), NULL, true },
+        { NULL, MAKEINTRESOURCEW(IDD_DPI_MIX), true },
+        { "DPI_NAMED", NULL, true },
+        { NULL, L"DPI_NAMED", true },
+        { NULL, L"dpi_named", true },
+        { MAKEINTRESOURCEA(9999), NULL, false },
+        { NULL, MAKEINTRESOURCEW(9999), false },
+        { NULL, L"NO_SUCH_DIALOG", false },
+        { NULL, L"", false },
+    };
+    HINSTANCE hModule = GetModuleHandleW(NULL);
+    for (const auto& c : cases) {
+        CRateLayout layout;
+        CLayoutRoute route(layout);
+        const bool bFound = c.pszName ? route.UseTemplate(hModule, c.pszName)
+                                      : route.UseTemplate(hModule, c.pszWide);
+        EXPECT_EQ(c.bFound, bFound) << (c.pszName ? "8-bit" : "wide") << " case "
+                                    << (&c - cases);
+    }
+    CRateLayout layout;
+    CLayoutRoute route(layout);
+    EXPECT_FALSE(route.UseTemplate(hModule, static_cast<LPCSTR>(NULL)));
+    EXPECT_FALSE(route.UseTemplate(hModule, static_cast<LPCWSTR>(NULL)));
+}
+
+enum class TemplateName { None, Narrow, Wide };
+
+INT_PTR CALLBACK NamedTemplateProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    // Moved off its template place before the attach: only the template
+    // brings it back there at the next DPI.
+    HWND hNotes = GetDlgItem(hDlg, IDC_DM_NOTES);
+    RECT rc = {};
+    CRateLayout::GetChildRect(hDlg, hNotes, &rc);
+    MoveWindow(hNotes, rc.left + 5, rc.top + 3, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+    HINSTANCE hModule = GetModuleHandleW(NULL);
+    switch (static_cast<TemplateName>(lParam)) {
+    case TemplateName::Narrow:
+        AttachRateLayout(hDlg, hModule, MAKEINTRESOURCEA(IDD_DPI_MIX));
+        break;
+    case TemplateName::Wide:
+        AttachRateLayout(hDlg, hModule, MAKEINTRESOURCEW(IDD_DPI_MIX));
+        break;
+    default:
+        AttachRateLayout(hDlg);
+        break;
+    }
+    return TRUE;
+}
+
+// The dialog as a change to 144 dpi leaves it, attached with its template
+// named so.
+std::string DialogAt144(TemplateName name)
+{
+    HWND hDlg = CreateDialogParamW(GetModuleHandleW(NULL), MAKEINTRESOURCEW(IDD_DPI_MIX), NULL,
+                                   NamedTemplateProc, static_cast<LPARAM>(name));
+    if (!hDlg)
+        return "no dialog";
+    ShowWindow(hDlg, SW_SHOWNA);
+    SendDpiChange(hDlg, MAKEWPARAM(144, 144));
+    const std::string text = DescribeDialog(hDlg);
+    DestroyWindow(hDlg);
+    return text;
+}
+
+// The wide name finds the same template as the 8-bit one; without a template
+// the control the program moved stays off its template place.
+TEST(DpiTemplateName, WideAndNarrowNamesPlaceTheDialogAlike)
+{
+    const std::string narrow = DialogAt144(TemplateName::Narrow);
+    const std::string wide = DialogAt144(TemplateName::Wide);
+    const std::string none = DialogAt144(TemplateName::None);
+    EXPECT_EQ(narrow, wide);
+    EXPECT_NE(narrow, none) << "the template made no difference";
 }
 
 // A control the program made itself has no template units: it is scaled by

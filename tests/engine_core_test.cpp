@@ -62,6 +62,40 @@ TEST(Engine, StartsDetachedWithItsDefaults)
     EXPECT_EQ(RGB(1, 2, 3), layout.GetBkColor());
 }
 
+// Sets the system's button-face colour for as long as it lives.
+class ScopedButtonFace {
+public:
+    explicit ScopedButtonFace(COLORREF cr) : m_crBefore(GetSysColor(COLOR_BTNFACE))
+    {
+        const int element = COLOR_BTNFACE;
+        SetSysColors(1, &element, &cr);
+    }
+    ~ScopedButtonFace()
+    {
+        const int element = COLOR_BTNFACE;
+        SetSysColors(1, &element, &m_crBefore);
+    }
+    ScopedButtonFace(const ScopedButtonFace&) = delete;
+    ScopedButtonFace& operator=(const ScopedButtonFace&) = delete;
+
+private:
+    COLORREF m_crBefore;
+};
+
+// The default background is the button face of when the engine is made, not
+// of when the program started; with it, the grip follows the automatic rule.
+TEST(Engine, DefaultBackgroundIsTheButtonFaceOfWhenItIsMade)
+{
+    const COLORREF crChanged = GetSysColor(COLOR_BTNFACE) ^ RGB(0x40, 0x20, 0x10);
+    ScopedButtonFace face(crChanged);
+    ASSERT_EQ(crChanged, GetSysColor(COLOR_BTNFACE));
+    TestParentWindow parent(kWidth, kHeight);
+    CRateLayout layout;
+    EXPECT_EQ(crChanged, layout.GetBkColor());
+    layout.Attach(parent.Handle());
+    EXPECT_TRUE(layout.IsGripVisible()) << "the default colour shows the grip";
+}
+
 TEST(Engine, DetachedEngineRefusesAnchorsItCannotMeasure)
 {
     TestParentWindow parent(kWidth, kHeight);
@@ -269,6 +303,32 @@ TEST_F(ResizeTest, ReanchoringKeepsTheFirstRectangleAndMovesTheControlToTheTail)
 
     m_layout.Resize();
     EXPECT_EQ(Offset(rcA, 100, 0), Where(hA));
+}
+
+// A rebase (as a change of DPI makes) gives the layout a new client rectangle
+// and new recorded rectangles to measure from; a control with no anchor is
+// refused and the others are left as they were.
+TEST_F(ResizeTest, RebasedAnchorsAreMeasuredFromTheirNewRectangles)
+{
+    HWND hA = AddButton(MakeRect(20, 20, 100, 50));
+    HWND hB = AddButton(MakeRect(20, 60, 100, 90));
+    HWND hLoose = AddButton(MakeRect(20, 100, 100, 130));
+    ASSERT_TRUE(Anchor(hA, kMoveX));
+    ASSERT_TRUE(Anchor(hB, kMoveY));
+
+    const RECT rcClient = { 0, 0, kWidth - 100, kHeight - 50 };
+    const RECT rcA = { 30, 40, 150, 80 };
+    m_layout.RebaseClientRect(rcClient);
+    EXPECT_TRUE(m_layout.RebaseAnchor(hA, rcA));
+    EXPECT_FALSE(m_layout.RebaseAnchor(hLoose, rcA));
+    EXPECT_EQ(NULL, m_layout.FindAnchor(hLoose));
+    EXPECT_EQ(rcA, m_layout.FindAnchor(hA)->rcInitial);
+    EXPECT_EQ(rcClient, m_layout.GetInitialClientRect());
+
+    m_layout.Resize();      // the client is 100 by 50 wider than the rebased one
+    EXPECT_EQ(Offset(rcA, 100, 0), Where(hA));
+    EXPECT_EQ(MakeRect(20, 110, 100, 140), Where(hB));
+    EXPECT_EQ(MakeRect(20, 100, 100, 130), Where(hLoose));
 }
 
 TEST_F(ResizeTest, TheGripsAnchorIsNeverReplaced)
@@ -501,7 +561,9 @@ TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeWhetherItMovesOrResizes)
 TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)
 {
     // wine's list view keeps drawing across WM_SETREDRAW, so its move itself
-    // invalidates the area it left; the engine adds nothing to that.
+    // invalidates the area it left. The engine adds only the row of its
+    // header, which paints nothing while it has no columns and shows the
+    // dialog's background there.
     SetGripMode(m_layout, GripMode::Hidden);
     const RECT rc = { 20, 20, 300, 200 };
     HWND h = Add(WC_LISTVIEWA, "", LVS_REPORT, rc, WS_EX_CLIENTEDGE);
@@ -509,14 +571,20 @@ TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)
     GrowBy(25, 15);
     m_layout.Resize();
     EXPECT_EQ(Offset(rc, 25, 15), Where(h));
+    HWND hHeader = reinterpret_cast<HWND>(SendMessageA(h, LVM_GETHEADER, 0, 0));
+    ASSERT_TRUE(hHeader != NULL);
+    const RECT rcHeader = Where(hHeader);
     HRGN hUpdate = UpdateRegionOf(m_parent.Handle());
     HRGN hOld = CreateRectRgnIndirect(&rc);
     HRGN hOutside = CreateRectRgn(0, 0, 0, 0);
-    EXPECT_EQ(NULLREGION, CombineRgn(hOutside, hUpdate, hOld, RGN_DIFF))
-        << DescribeUpdateRegion(m_parent.Handle());
+    HRGN hHeaderOutside = CreateRectRgnIndirect(&rcHeader);
+    CombineRgn(hOutside, hUpdate, hOld, RGN_DIFF);
+    CombineRgn(hHeaderOutside, hHeaderOutside, hOld, RGN_DIFF);
+    EXPECT_TRUE(EqualRgn(hOutside, hHeaderOutside)) << DescribeUpdateRegion(m_parent.Handle());
     DeleteObject(hUpdate);
     DeleteObject(hOld);
     DeleteObject(hOutside);
+    DeleteObject(hHeaderOutside);
 }
 
 TEST_F(ResizeTest, GripOfAMaximizedParentIsMovedWithItsDrawingLeftOff)

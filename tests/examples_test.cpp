@@ -196,6 +196,45 @@ INSTANTIATE_TEST_SUITE_P(Builds, PlainDialogExample, testing::Values(
     ExampleBuild{ "Copied", PLAIN_DIALOG_COPIED_EXE }),
     [](const testing::TestParamInfo<ExampleBuild>& info) { return info.param.pszName; });
 
+// The program whose layout is its TENSILO_LAYOUT resource, with no rule in
+// code: every control follows its record, a control without one stays, and
+// the "min" record keeps the dialog from being made smaller than its template.
+TEST(ResourceDialogExample, LaysOutByItsResourceAndStopsAtTemplateSize)
+{
+    const int IDC_NAME_LABEL = 1001, IDC_NAME = 1002, IDC_FILES = 1003;
+    remote::Process process(RESOURCE_DIALOG_EXE);
+    ASSERT_TRUE(process.Started()) << RESOURCE_DIALOG_EXE;
+    HWND hDlg;
+    ASSERT_TRUE(WaitForProgramDialog(process, RESOURCE_DIALOG_EXE, L"Rename", &hDlg));
+    remote::Sync(hDlg);
+    EXPECT_TRUE(IsWindowUnicode(hDlg));
+    const SIZE sizeTemplate = WindowSize(hDlg);
+    const RECT rcLabel = remote::ControlRect(hDlg, IDC_NAME_LABEL);
+    const RECT rcName = remote::ControlRect(hDlg, IDC_NAME);
+    const RECT rcFiles = remote::ControlRect(hDlg, IDC_FILES);
+    const RECT rcOk = remote::ControlRect(hDlg, IDOK);
+    const RECT rcCancel = remote::ControlRect(hDlg, IDCANCEL);
+
+    remote::ResizeClientBy(hDlg, 70, 50);
+    EXPECT_EQ(rcLabel, remote::ControlRect(hDlg, IDC_NAME_LABEL));
+    EXPECT_EQ(Offset(rcName, 0, 70, 0, 0), remote::ControlRect(hDlg, IDC_NAME));
+    EXPECT_EQ(Offset(rcFiles, 0, 70, 0, 50), remote::ControlRect(hDlg, IDC_FILES));
+    EXPECT_EQ(Offset(rcOk, 70, 70, 50, 50), remote::ControlRect(hDlg, IDOK));
+    EXPECT_EQ(Offset(rcCancel, 70, 70, 50, 50), remote::ControlRect(hDlg, IDCANCEL));
+
+    SetWindowPos(hDlg, NULL, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    remote::Sync(hDlg);
+    const SIZE sizeShrunk = WindowSize(hDlg);
+    EXPECT_EQ(sizeTemplate.cx, sizeShrunk.cx);
+    EXPECT_EQ(sizeTemplate.cy, sizeShrunk.cy);
+    EXPECT_EQ(rcFiles, remote::ControlRect(hDlg, IDC_FILES));
+
+    PostMessageW(hDlg, WM_COMMAND, IDOK, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(process.WaitForExit(20000, &code));
+    EXPECT_EQ(0u, code);
+}
+
 // The Unicode program: its dialog stays Unicode, shows the template's texts
 // of no single code page, is laid out by its wide rules, and comes back
 // where it was closed.

@@ -1,7 +1,8 @@
 // AttachRateLayout on plain Win32 dialogs run with DialogBoxParam: one call
-// in WM_INITDIALOG gives the resize pass, the erase, the frame refresh on
-// its own timer and the drag by the client area, and everything goes with
-// the dialog. Each test runs a script inside the dialog's modal loop.
+// in WM_INITDIALOG gives the resize pass and the erase, and everything goes
+// with the dialog (the frame refresh on the route's own timer and the drag
+// by the client area, which every host gives alike, are route_hosts_test's).
+// Each test runs a script inside the dialog's modal loop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,10 +10,8 @@
 
 #include <functional>
 #include <thread>
-#include <vector>
 
 #include "dialog/plain_dialog_layout.h"
-#include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
 #include "kit/gdi_object_count.h"
 #include "kit/real_dialogs.h"
@@ -21,7 +20,6 @@
 namespace {
 
 const COLORREF kDarkRed = RGB(128, 0, 0);
-const UINT_PTR kOwnTimer = 1;
 // The script starts from the modal loop; the loop would show the dialog
 // only once its queue is empty, so the script shows it first.
 const UINT_PTR kScriptTimer = 2;
@@ -33,7 +31,6 @@ struct PlainRun {
     CRateLayout* pLayout = NULL;
     LONG_PTR procBeforeAttach = 0;
     LONG_PTR procAtNcDestroy = 0;
-    int nOwnTimerTicks = 0;
 };
 
 INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
@@ -51,8 +48,6 @@ INT_PTR CALLBACK PlainProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
         SetTimer(hDlg, kScriptTimer, 1, NULL);
         return TRUE;
     case WM_TIMER:
-        if (wParam == kOwnTimer)
-            ++pRun->nOwnTimerTicks;
         if (wParam != kScriptTimer)
             return TRUE;
         KillTimer(hDlg, kScriptTimer);
@@ -98,39 +93,6 @@ RECT ItemRect(HWND hDlg, int nID)
     return rc;
 }
 
-void GrowWindowBy(HWND hDlg, int dx, int dy)
-{
-    RECT rc;
-    GetWindowRect(hDlg, &rc);
-    SetWindowPos(hDlg, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// A point of the client area that no control covers, with a margin.
-POINT UncoveredClientPoint(HWND hDlg)
-{
-    const SIZE size = ClientSize(hDlg);
-    for (int y = 4; y < size.cy - 4; y += 3) {
-        for (int x = 4; x < size.cx - 4; x += 3) {
-            bool bUncovered = true;
-            for (int k = 0; k < 9 && bUncovered; ++k) {
-                const POINT pt = { x + (k % 3 - 1) * 3, y + (k / 3 - 1) * 3 };
-                bUncovered = ChildWindowFromPointEx(hDlg, pt, CWP_SKIPINVISIBLE) == hDlg;
-            }
-            if (bUncovered)
-                return POINT{ x, y };
-        }
-    }
-    ADD_FAILURE() << "no uncovered point";
-    return POINT{ 0, 0 };
-}
-
-POINT ToScreen(HWND hDlg, POINT pt)
-{
-    ClientToScreen(hDlg, &pt);
-    return pt;
-}
-
 // What shows against a complete repaint of the same dialog: 0 when nothing
 // is stale.
 int StalePixels(HWND hDlg)
@@ -146,20 +108,6 @@ int StalePixels(HWND hDlg)
     if (!repainted.CaptureFrom(hDlg))
         return -1;
     return painted.CountDifferences(repainted);
-}
-
-std::vector<RECT> FrameRects(HWND hDlg)
-{
-    std::vector<RECT> rects;
-    RECT rcClient;
-    GetClientRect(hDlg, &rcClient);
-    for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        RECT rc, visible;
-        if (!IsOpaqueKind(ClassifyControl(h)) && CRateLayout::GetChildRect(hDlg, h, &rc)
-            && IntersectRect(&visible, &rc, &rcClient))
-            rects.push_back(visible);
-    }
-    return rects;
 }
 
 TEST(PlainDialogLayout, RefusesWhatItCannotSubclass)
@@ -211,7 +159,7 @@ TEST(PlainDialogLayout, OneCallInInitDialogLaysTheDialogOut)
         const RECT rcOk = ItemRect(hDlg, IDOK);
         const RECT rcPaper = ItemRect(hDlg, IDC_PS_PAPER);
         const SIZE before = ClientSize(hDlg);
-        GrowWindowBy(hDlg, 121, 81);
+        ResizeWindowBy(hDlg, 121, 81);
         const SIZE after = ClientSize(hDlg);
         const int dx = after.cx - before.cx;
         const int dy = after.cy - before.cy;
@@ -256,7 +204,8 @@ TEST(PlainDialogLayout, EngineErasesTheBackground)
     PlainRun run;
     run.pDialog = &kFindReplaceDialog;
     run.script = [](HWND hDlg, CRateLayout& layout) {
-        const POINT pt = UncoveredClientPoint(hDlg);
+        POINT pt;
+        ASSERT_TRUE(FindUncoveredClientPoint(hDlg, &pt));
         PumpFor(40);
         PixelImage before(ClientSize(hDlg).cx, ClientSize(hDlg).cy);
         ASSERT_TRUE(before.CaptureFrom(hDlg));
@@ -270,62 +219,6 @@ TEST(PlainDialogLayout, EngineErasesTheBackground)
         ASSERT_TRUE(after.CaptureFrom(hDlg));
         EXPECT_EQ(kDarkRed, after.PixelAt(pt.x, pt.y)) << DescribeColor(after.PixelAt(pt.x, pt.y));
         EXPECT_FALSE(IsWindowVisible(layout.GetSizeGrip())) << "no grip on a coloured background";
-    };
-    RunPlainDialog(run);
-}
-
-// 10 ms after a size change the helper's timer invalidates every frame and
-// group box for erasing, once; the dialog's own timer 1 reaches its
-// procedure and refreshes nothing.
-TEST(PlainDialogLayout, FramesAreRefreshedOnTheHelpersOwnTimer)
-{
-    PlainRun run;
-    run.pDialog = &kPageSetupDialog;
-    run.script = [&run](HWND hDlg, CRateLayout&) {
-        PumpFor(40);
-        GrowWindowBy(hDlg, 40, 30);
-        RedrawWindow(hDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ValidateRect(hDlg, NULL);
-        Sleep(30);
-        MSG msg;
-        ASSERT_TRUE(PeekMessageA(&msg, hDlg, WM_TIMER, WM_TIMER, PM_REMOVE));
-        EXPECT_EQ(static_cast<WPARAM>(PLAIN_DIALOG_REFRESH_TIMER), msg.wParam);
-        DispatchMessageA(&msg);
-        EXPECT_TRUE(UpdateRegionIs(hDlg, FrameRects(hDlg))) << DescribeUpdateRegion(hDlg);
-        RedrawWindow(hDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        Sleep(30);
-        EXPECT_FALSE(PeekMessageA(&msg, hDlg, WM_TIMER, WM_TIMER, PM_NOREMOVE))
-            << "the refresh timer stops after it fired";
-
-        SetTimer(hDlg, kOwnTimer, 5, NULL);
-        Sleep(20);
-        ASSERT_TRUE(PeekMessageA(&msg, hDlg, WM_TIMER, WM_TIMER, PM_REMOVE));
-        DispatchMessageA(&msg);
-        KillTimer(hDlg, kOwnTimer);
-        EXPECT_EQ(1, run.nOwnTimerTicks);
-        EXPECT_TRUE(UpdateRegionIs(hDlg, {})) << DescribeUpdateRegion(hDlg);
-    };
-    RunPlainDialog(run);
-}
-
-// Hit tests: the uncovered client area is a caption, the frame stays a
-// frame, a control stays itself.
-TEST(PlainDialogLayout, ClientAreaHitsAsTheCaption)
-{
-    PlainRun run;
-    run.pDialog = &kFindReplaceDialog;
-    run.script = [](HWND hDlg, CRateLayout&) {
-        const POINT ptEmpty = ToScreen(hDlg, UncoveredClientPoint(hDlg));
-        EXPECT_EQ(hDlg, WindowFromPoint(ptEmpty));
-        EXPECT_EQ(HTCAPTION, SendMessageA(hDlg, WM_NCHITTEST, 0, MAKELPARAM(ptEmpty.x, ptEmpty.y)));
-        RECT rcWindow;
-        GetWindowRect(hDlg, &rcWindow);
-        EXPECT_EQ(HTBOTTOMRIGHT, SendMessageA(hDlg, WM_NCHITTEST, 0,
-                                              MAKELPARAM(rcWindow.right - 2, rcWindow.bottom - 2)));
-        const RECT rcNext = ItemRect(hDlg, IDC_FR_FIND_NEXT);
-        const POINT ptButton = ToScreen(hDlg, { (rcNext.left + rcNext.right) / 2,
-                                                (rcNext.top + rcNext.bottom) / 2 });
-        EXPECT_EQ(GetDlgItem(hDlg, IDC_FR_FIND_NEXT), WindowFromPoint(ptButton));
     };
     RunPlainDialog(run);
 }
@@ -350,7 +243,7 @@ TEST_P(PlainDialogEndToEnd, DraggedFrameIsLaidOutAndLeftClean)
                 const SIZE now = ClientSize(hDlg);
                 const int dx = (home.cx + leg.cx - now.cx) / (8 - i);
                 const int dy = (home.cy + leg.cy - now.cy) / (8 - i);
-                GrowWindowBy(hDlg, dx, dy);
+                ResizeWindowBy(hDlg, dx, dy);
                 PumpMessages();
             }
             const SIZE size = ClientSize(hDlg);
@@ -380,7 +273,7 @@ TEST(PlainDialogLayout, EverythingGoesWithTheDialog)
         PlainRun run;
         run.pDialog = &kFindReplaceDialog;
         run.script = [](HWND hDlg, CRateLayout&) {
-            GrowWindowBy(hDlg, 30, 20);
+            ResizeWindowBy(hDlg, 30, 20);
             PumpFor(30);
         };
         RunPlainDialog(run);

@@ -148,6 +148,23 @@ TEST(ResFile, HeadersThatDoNotHoldTogetherAreRefused)
     }
 }
 
+// A header whose size is not a multiple of four would put the data, a
+// dialog template among them, off its DWORD alignment.
+TEST(ResFile, UnalignedHeadersAreRefused)
+{
+    std::vector<uint8_t> res;
+    PutRecord(res, "T", 0, "NN", 0, 0, "datadata");
+    std::vector<ResourceRecord> records;
+    ASSERT_TRUE(ReadResourceRecords(res.data(), res.size(), records));
+    const uint32_t nHeader = res[4] | (res[5] << 8);
+    for (uint32_t nShift : { 1u, 2u, 3u }) {
+        std::vector<uint8_t> shifted = res;
+        shifted[0] = 4;     // data that still fits after the longer header
+        shifted[4] = static_cast<uint8_t>(nHeader + nShift);
+        EXPECT_FALSE(ReadResourceRecords(shifted.data(), shifted.size(), records)) << nShift;
+    }
+}
+
 // ---- names ----------------------------------------------------------------
 
 TEST(NameTable, IntegerLiteralsAsMacroBodiesSpellThem)
@@ -163,6 +180,9 @@ TEST(NameTable, IntegerLiteralsAsMacroBodiesSpellThem)
         { "2147483648", false, 0 }, { "99999999999999999999", false, 0 },
         { "", false, 0 }, { "IDOK", false, 0 }, { "1+1", false, 0 }, { "0x", false, 0 },
         { "12abc", false, 0 }, { "\"text\"", false, 0 }, { "1.5", false, 0 },
+        // Octal, as C and the resource compiler read a leading 0.
+        { "010", true, 8 }, { "0100", true, 64 }, { "(017)", true, 15 }, { "0", true, 0 },
+        { "00", true, 0 }, { "08", false, 0 }, { "0x1g", false, 0 },
     };
     for (const Case& c : cases) {
         long value = 0;
@@ -171,6 +191,17 @@ TEST(NameTable, IntegerLiteralsAsMacroBodiesSpellThem)
             EXPECT_EQ(c.value, value) << c.pszText;
         }
     }
+}
+
+// Parentheses are peeled in place: a token as large as a file, which once
+// took seconds a megabyte, reads like any other.
+TEST(NameTable, DeeplyParenthesisedLiteralsRead)
+{
+    const size_t nDepth = 400000;
+    long value = 0;
+    EXPECT_TRUE(ParseIntegerLiteral(std::string(nDepth, '(') + "0x7F" + std::string(nDepth, ')'), value));
+    EXPECT_EQ(127, value);
+    EXPECT_FALSE(ParseIntegerLiteral(std::string(nDepth, '(') + "1" + std::string(nDepth - 1, ')'), value));
 }
 
 TEST(NameTable, DefinesFromLineMarkedOutputKnowTheirOrigin)
@@ -307,6 +338,44 @@ TEST(RulesFile, AnUnreadableLineNamesItsNumber)
         EXPECT_FALSE(ParseRulesFile(c.pszRules, DemoNames(), rules, error)) << c.pszRules;
         EXPECT_EQ(c.pszError, error) << c.pszRules;
     }
+}
+
+// Every blank splits words and begins the rule text alike; a lone CR ends a
+// line as LF and CR LF do.
+TEST(RulesFile, BlanksAndLineEndsOfEveryKind)
+{
+    struct Case {
+        const char* pszRules;
+        size_t nLines;
+        bool bRates;            // of the last line
+        const char* pszText;
+        bool bHorizontal;
+    } const cases[] = {
+        { "IDC_LIST\v0 0.5 0 1\n", 1, true, "", false },
+        { "even IDC_CHECK1..IDC_CHECK3 0 1\fdown X\n", 1, false, "X", false },
+        { "IDC_LIST SX\rIDOK XY\r", 2, false, "XY", false },
+        { "# note\rIDC_LIST SX\r\nIDOK\tXY", 2, false, "XY", false },
+        { "\r\r\rIDOK X\r", 1, false, "X", false },
+    };
+    for (const Case& c : cases) {
+        RulesFile rules;
+        std::string error;
+        ASSERT_TRUE(ParseRulesFile(c.pszRules, DemoNames(), rules, error)) << c.pszRules << error;
+        ASSERT_EQ(c.nLines, rules.lines.size()) << c.pszRules;
+        const RuleLine& last = rules.lines.back();
+        EXPECT_EQ(c.bRates, last.bRates) << c.pszRules;
+        EXPECT_EQ(c.pszText, last.text) << c.pszRules;
+        if (last.kind == RULE_EVEN) {
+            EXPECT_EQ(c.bHorizontal, last.bHorizontal) << c.pszRules;
+        }
+    }
+    RulesFile rules;
+    std::string error;
+    ASSERT_TRUE(ParseRulesFile("IDC_LIST\v0 0.5 0 1", DemoNames(), rules, error));
+    EXPECT_EQ(0.5, rules.lines[0].rates.rateRight);
+    // The number of a line after lone CRs.
+    EXPECT_FALSE(ParseRulesFile("IDOK X\r\rIDC_NONE X\r", DemoNames(), rules, error));
+    EXPECT_EQ("line 3: 'IDC_NONE' is neither a number nor a name from the script's headers", error);
 }
 
 TEST(RulesFile, MinimumWindowSizeInPixels)

@@ -1,7 +1,8 @@
 // The resizable dialog frame on real dialogs from a template: engine
 // attachment, placement restore and save through the test application's
-// profile, the skipped erase after a maximized restore, the refresh timer,
-// the caption hit test and the rule forwarders.
+// profile, the skipped erase after a maximized restore, the refresh timer
+// of a hidden frame and the rule forwarders. The hit test and the frame
+// refresh, which every host's route gives alike, are route_hosts_test's.
 #include <gtest/gtest.h>
 
 #include "dialog/min_track_size.h"
@@ -112,19 +113,6 @@ RECT ItemRect(CFrameProbe& dlg, int nID)
     return rc;
 }
 
-std::vector<RECT> FrameRects(CFrameProbe& dlg)
-{
-    return { ItemRect(dlg, IDC_GROUP), ItemRect(dlg, IDC_FRAME), ItemRect(dlg, IDC_HIDDEN_GROUP) };
-}
-
-void ResizeBy(HWND hWnd, int dx, int dy)
-{
-    RECT rc;
-    GetWindowRect(hWnd, &rc);
-    SetWindowPos(hWnd, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // ---- Creation ----------------------------------------------------------------
 
 TEST(FrameCreate, EngineIsAttachedBeforeTheTemplateControls)
@@ -174,7 +162,7 @@ TEST(FrameCreate, PlainDialogHelperOnAFrameReturnsTheFramesEngine)
 
     ASSERT_TRUE(AttachRateLayout(dlg.m_hWnd)->SetControlRule(IDC_PRESS, "X"));
     const RECT rcBefore = ChildRectIn(dlg.m_hWnd, dlg.Item(IDC_PRESS));
-    ResizeBy(dlg.m_hWnd, 30, 0);
+    ResizeWindowBy(dlg.m_hWnd, 30, 0);
     RECT rcExpected = rcBefore;
     OffsetRect(&rcExpected, 30, 0);
     EXPECT_EQ(rcExpected, ChildRectIn(dlg.m_hWnd, dlg.Item(IDC_PRESS))) << "moved once, by the frame";
@@ -199,7 +187,7 @@ TEST(FrameCreate, DialogWithoutSizingBorderShowsNoGrip)
 
     EXPECT_TRUE(dlg.SetControlRule(IDC_PRESS, "X"));
     const RECT rcBefore = ItemRect(dlg, IDC_PRESS);
-    ResizeBy(dlg.m_hWnd, 40, 0);
+    ResizeWindowBy(dlg.m_hWnd, 40, 0);
     PumpMessages();
     EXPECT_EQ(rcBefore.left + 40, ItemRect(dlg, IDC_PRESS).left);
     EXPECT_FALSE(IsWindowVisible(hGrip)) << "still hidden after a pass and its erase";
@@ -798,7 +786,7 @@ TEST(FrameSize, SizeMessageWithoutSizesRunsThePassAtTheCurrentSize)
     CreateHidden(dlg);
     dlg.SetControlRule(IDC_PRESS, "X");
     const RECT rcStart = ItemRect(dlg, IDC_PRESS);
-    ResizeBy(dlg.m_hWnd, 40, 0);
+    ResizeWindowBy(dlg.m_hWnd, 40, 0);
     ASSERT_EQ(rcStart.left + 40, ItemRect(dlg, IDC_PRESS).left);
 
     MoveWindow(dlg.Item(IDC_PRESS), rcStart.left, rcStart.top, rcStart.right - rcStart.left,
@@ -816,7 +804,7 @@ TEST(FrameTimer, SizeChangeWhileHiddenRunsThePassButSetsNoTimer)
     RECT rcBefore;
     CRateLayout::GetChildRect(dlg.m_hWnd, hGrip, &rcBefore);
 
-    ResizeBy(dlg.m_hWnd, 40, 30);
+    ResizeWindowBy(dlg.m_hWnd, 40, 30);
     RECT rcAfter;
     CRateLayout::GetChildRect(dlg.m_hWnd, hGrip, &rcAfter);
     EXPECT_EQ(rcBefore.left + 40, rcAfter.left) << "the resize pass moves the grip";
@@ -824,144 +812,15 @@ TEST(FrameTimer, SizeChangeWhileHiddenRunsThePassButSetsNoTimer)
     EXPECT_FALSE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER));
 
     Show(dlg);
-    ResizeBy(dlg.m_hWnd, 10, 10);
+    ResizeWindowBy(dlg.m_hWnd, 10, 10);
     EXPECT_TRUE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER))
         << "visible: the size change sets the refresh timer";
     dlg.DestroyWindow();
 }
 
-// Dispatches only WM_TIMER messages of the window until one has come;
-// paint stays pending so that the update region can be read afterwards.
-bool DispatchFirstTimer(HWND hWnd)
-{
-    const DWORD start = GetTickCount();
-    MSG msg;
-    while (GetTickCount() - start < 5000) {
-        if (PeekMessageA(&msg, hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-            DispatchMessageA(&msg);
-            return true;
-        }
-        MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_TIMER);
-    }
-    return false;
-}
-
-TEST(FrameTimer, SeveralSizeChangesGiveOneFrameRefresh)
-{
-    CFrameProbe dlg(NULL, NULL);
-    CreateHidden(dlg);
-    Show(dlg);
-    MessageRecorder recorder(dlg.m_hWnd);
-    for (int i = 0; i < 3; ++i)
-        ResizeBy(dlg.m_hWnd, 8, 6);
-    ValidateRect(dlg.m_hWnd, NULL);
-
-    ASSERT_TRUE(DispatchFirstTimer(dlg.m_hWnd));
-    EXPECT_EQ(1, recorder.Count(WM_TIMER));
-    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, FrameRects(dlg)))
-        << DescribeUpdateRegion(dlg.m_hWnd);
-    EXPECT_FALSE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER)) << "the refresh ends its timer";
-    dlg.DestroyWindow();
-}
-
-TEST(FrameTimer, RefreshTimerEndsItselfAndRefreshesFrames)
-{
-    CFrameProbe dlg(NULL, NULL);
-    CreateHidden(dlg);
-    Show(dlg);
-    SetTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER, 60000, NULL);
-    ValidateRect(dlg.m_hWnd, NULL);
-
-    SendMessageA(dlg.m_hWnd, WM_TIMER, LAYOUT_REFRESH_TIMER, 0);
-    EXPECT_FALSE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER));
-    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, FrameRects(dlg)))
-        << DescribeUpdateRegion(dlg.m_hWnd);
-    dlg.DestroyWindow();
-}
-
-// A frame with a timer handler of its own, as a derived dialog has.
-class CTimerProbe : public CFrameProbe {
-public:
-    CTimerProbe() : CFrameProbe(NULL, NULL) {}
-    std::vector<UINT_PTR> handledIds;
-
-protected:
-    void OnTimer(UINT_PTR nIDEvent) { handledIds.push_back(nIDEvent); }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CTimerProbe, CFrameProbe)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
-// A derived dialog's own timers are its own: they reach its handler, and
-// neither end the refresh timer nor refresh frames.
-class FrameTimerIdTest : public testing::TestWithParam<UINT_PTR> {};
-
-TEST_P(FrameTimerIdTest, OtherTimersPassThrough)
-{
-    CTimerProbe dlg;
-    CreateHidden(dlg);
-    Show(dlg);
-    SetTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER, 60000, NULL);
-    ValidateRect(dlg.m_hWnd, NULL);
-
-    SendMessageA(dlg.m_hWnd, WM_TIMER, GetParam(), 0);
-    EXPECT_EQ(std::vector<UINT_PTR>(1, GetParam()), dlg.handledIds);
-    EXPECT_TRUE(KillTimer(dlg.m_hWnd, LAYOUT_REFRESH_TIMER)) << "the refresh timer is still set";
-    EXPECT_TRUE(UpdateRegionIs(dlg.m_hWnd, std::vector<RECT>())) << DescribeUpdateRegion(dlg.m_hWnd);
-    dlg.DestroyWindow();
-}
-
-INSTANTIATE_TEST_SUITE_P(Ids, FrameTimerIdTest, testing::Values(1, 0, 2, 0x7777));
-
-// ---- Hit test ------------------------------------------------------------------
-
-POINT ScreenPoint(HWND hWnd, int x, int y)
-{
-    POINT pt = { x, y };
-    ClientToScreen(hWnd, &pt);
-    return pt;
-}
-
 LRESULT HitTest(HWND hWnd, POINT ptScreen)
 {
     return SendMessageA(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
-}
-
-TEST(FrameHitTest, UncoveredClientAreaIsCaptionControlsStayControls)
-{
-    CFrameProbe dlg(NULL, NULL);
-    CreateHidden(dlg);
-    Show(dlg);
-    SetForegroundWindow(dlg.m_hWnd);
-
-    const RECT rcPress = ItemRect(dlg, IDC_PRESS);
-    const POINT ptEmpty = ScreenPoint(dlg.m_hWnd, rcPress.right + 20, rcPress.top + 5);
-    ASSERT_EQ(dlg.m_hWnd, WindowFromPoint(ptEmpty));
-    EXPECT_EQ(HTCAPTION, HitTest(dlg.m_hWnd, ptEmpty));
-
-    RECT rcWindow;
-    GetWindowRect(dlg.m_hWnd, &rcWindow);
-    const POINT ptCorner = { rcWindow.right - 2, rcWindow.bottom - 2 };
-    EXPECT_EQ(HTBOTTOMRIGHT, HitTest(dlg.m_hWnd, ptCorner)) << "frame hits stay as they are";
-
-    const POINT ptButton = ScreenPoint(dlg.m_hWnd, (rcPress.left + rcPress.right) / 2,
-                                       (rcPress.top + rcPress.bottom) / 2);
-    EXPECT_EQ(dlg.Item(IDC_PRESS), WindowFromPoint(ptButton));
-    EXPECT_EQ(HTCLIENT, HitTest(dlg.Item(IDC_PRESS), ptButton));
-
-    // A real press on the button reaches the button.
-    MessageRecorder buttonRecorder(dlg.Item(IDC_PRESS));
-    SetCursorPos(ptButton.x, ptButton.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
-    PumpMessages();
-    EXPECT_EQ(1, buttonRecorder.Count(WM_LBUTTONDOWN));
-    dlg.DestroyWindow();
 }
 
 // ---- Rule forwarders -------------------------------------------------------

@@ -100,8 +100,7 @@ void FocusCancel(HWND hDlg)
 }
 
 // The demo's main dialog (no real dialog given) or one of the real
-// dialogs, with one of its rule sets, a background colour and a grip mode,
-// without a stored placement.
+// dialogs, with one of its rule sets, without a stored placement.
 class DragDialog : public CRateLayoutDlg {
 public:
     explicit DragDialog(const DragCase& dragCase) : CRateLayoutDlg(NULL, NULL), m_case(dragCase)
@@ -110,6 +109,7 @@ public:
 
     UINT Template() const
         { return m_case.pDialog ? m_case.pDialog->nTemplate : IDD_DEMO_DIALOG; }
+    CRateLayout& Layout() { return m_layout; }
 
 protected:
     BOOL OnInitDialog() override
@@ -125,8 +125,6 @@ protected:
             ApplyRuleTable(m_layout, *m_case.pDialog);
         else
             ApplyDemoRuleTable(*this);
-        m_layout.SetBkColor(m_case.crBack);
-        SetGripMode(m_layout, GripModeOf(m_case.nGripMode));
         if (!m_case.pDialog)
             return TRUE;
         FocusCancel(m_hWnd);
@@ -175,10 +173,8 @@ INT_PTR CALLBACK PageProc(HWND hPage, UINT message, WPARAM, LPARAM lParam)
         return FALSE;
     const DragCase& dragCase = *reinterpret_cast<const DragCase*>(lParam);
     FillRealDialog(hPage);
-    if (CRateLayout* pLayout = LayoutOf(hPage, PageHasEngine(dragCase.host))) {
+    if (CRateLayout* pLayout = LayoutOf(hPage, PageHasEngine(dragCase.host)))
         ApplyCaseRules(*pLayout, dragCase);
-        pLayout->SetBkColor(dragCase.crBack);
-    }
     FocusCancel(hPage);
     return FALSE;
 }
@@ -233,11 +229,27 @@ HWND CreatePageHost(const DragCase& dragCase, const MemoryDialogTemplate& outer,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (CRateLayout* pLayout = LayoutOf(hOuter, OuterHasEngine(dragCase.host))) {
         EXPECT_TRUE(pLayout->SetControlRule(kPageId, "SXY"));
-        pLayout->SetBkColor(dragCase.crBack);
-        SetGripMode(*pLayout, GripModeOf(dragCase.nGripMode));
     }
     FocusCancel(hPage);
     return hOuter;
+}
+
+// The case's background colour and grip mode, on the engines its host has.
+void ApplyLook(HWND hDlg, const DragCase& dragCase)
+{
+    const bool bFrame = dragCase.host == HOST_FRAME || dragCase.host == HOST_FRAME_MIRRORED;
+    if (CRateLayout* pLayout = LayoutOf(hDlg, bFrame || OuterHasEngine(dragCase.host))) {
+        pLayout->SetBkColor(dragCase.crBack);
+        SetGripMode(*pLayout, GripModeOf(dragCase.nGripMode));
+    }
+    if (CRateLayout* pLayout = LayoutOf(GetDlgItem(hDlg, kPageId), PageHasEngine(dragCase.host)))
+        pLayout->SetBkColor(dragCase.crBack);
+}
+
+// Cases of one dialog with one rule set differ only in what ApplyLook sets.
+bool SharesWindow(const DragCase& a, const DragCase& b)
+{
+    return a.host == b.host && a.pDialog == b.pDialog && a.rules == b.rules && a.pText == b.pText;
 }
 
 void PrintTo(const DragCase& dragCase, std::ostream* os)
@@ -245,53 +257,79 @@ void PrintTo(const DragCase& dragCase, std::ostream* os)
     *os << dragCase.pszName;
 }
 
+// The cases of a suite that share a window (SharesWindow) run one after
+// another in it: each starts from the window's first size, with its own
+// colour and grip mode and a complete repaint. A case that failed leaves
+// the next one a fresh window.
 class StalePixelsTest : public testing::TestWithParam<DragCase> {
 protected:
+    static void TearDownTestSuite() { DestroyShared(); }
+
     void SetUp() override
     {
         const DragCase& dragCase = GetParam();
-        INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_WIN95_CLASSES | ICC_DATE_CLASSES };
-        InitCommonControlsEx(&classes);
-        ASSERT_NO_FATAL_FAILURE(CreateDialogOfCase(dragCase));
-        SetWindowPos(m_hDlg, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        if (s_hDlg && !SharesWindow(*s_pMadeFor, dragCase))
+            DestroyShared();
+        if (!s_hDlg) {
+            INITCOMMONCONTROLSEX classes = { sizeof(classes),
+                                             ICC_WIN95_CLASSES | ICC_DATE_CLASSES };
+            InitCommonControlsEx(&classes);
+            ASSERT_NO_FATAL_FAILURE(CreateDialogOfCase(dragCase));
+            s_pMadeFor = &dragCase;
+            SetWindowPos(s_hDlg, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+            RECT rc;
+            GetWindowRect(s_hDlg, &rc);
+            s_initial.cx = rc.right - rc.left;
+            s_initial.cy = rc.bottom - rc.top;
+        }
+        m_hDlg = s_hDlg;
+        m_initial = s_initial;
+        SetWindowPos(m_hDlg, NULL, 0, 0, m_initial.cx, m_initial.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ApplyLook(m_hDlg, dragCase);
         RedrawWindow(m_hDlg, NULL, NULL,
                      RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         PauseDragging();
-        RECT rc;
-        GetWindowRect(m_hDlg, &rc);
-        m_initial.cx = rc.right - rc.left;
-        m_initial.cy = rc.bottom - rc.top;
     }
 
     void TearDown() override
     {
-        if (m_pDlg)
-            m_pDlg->DestroyWindow();
-        else if (m_hDlg)
-            DestroyWindow(m_hDlg);
-        delete m_pDlg;
+        if (HasFailure())
+            DestroyShared();
     }
 
-    void CreateDialogOfCase(const DragCase& dragCase)
+    static void DestroyShared()
+    {
+        if (s_pDlg)
+            s_pDlg->DestroyWindow();
+        else if (s_hDlg)
+            DestroyWindow(s_hDlg);
+        delete s_pDlg;
+        s_pDlg = NULL;
+        s_hDlg = NULL;
+        s_pMadeFor = NULL;
+    }
+
+    static void CreateDialogOfCase(const DragCase& dragCase)
     {
         if (dragCase.host == HOST_FRAME || dragCase.host == HOST_FRAME_MIRRORED) {
-            m_pDlg = new DragDialog(dragCase);
+            s_pDlg = new DragDialog(dragCase);
             if (dragCase.host == HOST_FRAME) {
-                ASSERT_TRUE(m_pDlg->Create(m_pDlg->Template(), NULL));
+                ASSERT_TRUE(s_pDlg->Create(s_pDlg->Template(), NULL));
             } else {
-                const TemplateCopy mirrored(m_pDlg->Template(), kMirrored);
+                const TemplateCopy mirrored(s_pDlg->Template(), kMirrored);
                 ASSERT_TRUE(mirrored.Get());
-                ASSERT_TRUE(m_pDlg->CreateIndirect(mirrored.Get(), NULL));
-                ASSERT_TRUE(GetWindowLongA(m_pDlg->m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+                ASSERT_TRUE(s_pDlg->CreateIndirect(mirrored.Get(), NULL));
+                ASSERT_TRUE(GetWindowLongA(s_pDlg->m_hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
             }
-            m_hDlg = m_pDlg->m_hWnd;
+            s_hDlg = s_pDlg->m_hWnd;
             return;
         }
         const MemoryDialogTemplate outer(100, 80, "Pages");
         const TemplateCopy page(dragCase.pDialog->nTemplate, kAsChildPage);
         ASSERT_TRUE(page.Get());
-        m_hDlg = CreatePageHost(dragCase, outer, page);
-        ASSERT_TRUE(m_hDlg);
+        s_hDlg = CreatePageHost(dragCase, outer, page);
+        ASSERT_TRUE(s_hDlg);
     }
 
     // Drags the frame from its current size to initial + to, one small step
@@ -424,13 +462,22 @@ protected:
         return stem;
     }
 
-    DragDialog* m_pDlg = NULL;
+    static DragDialog* s_pDlg;
+    static HWND s_hDlg;
+    static const DragCase* s_pMadeFor;
+    static SIZE s_initial;
+
     HWND m_hDlg = NULL;
     SIZE m_initial = {};
     int m_nSteps = 0;
     int m_nBorderPixels = 0;
     int m_nMostBorderPixels = 0;
 };
+
+DragDialog* StalePixelsTest::s_pDlg = NULL;
+HWND StalePixelsTest::s_hDlg = NULL;
+const DragCase* StalePixelsTest::s_pMadeFor = NULL;
+SIZE StalePixelsTest::s_initial = {};
 
 struct Leg {
     SIZE to;
@@ -533,7 +580,14 @@ const TextRule kSearchMixed[] = {
 };
 const TextRules kSearchMixedRules = { kSearchMixed, 5 };
 
-const DragCase kDragCases[] = {
+std::string CaseName(const testing::TestParamInfo<DragCase>& info)
+{
+    return info.param.pszName;
+}
+
+// A table and a suite per window: the cases of one dialog with one rule set.
+// A case of another dialog or rule set is a table of its own.
+const DragCase kDemoDialog_RuleTable[] = {
     { "RuleTable_DefaultColour_GripShown", HOST_FRAME, NULL, RULES_TABLE, NULL,
       kButtonFace, SW_SHOW, kUsualShrink },
     { "RuleTable_DefaultColour_GripHidden", HOST_FRAME, NULL, RULES_TABLE, NULL,
@@ -542,6 +596,11 @@ const DragCase kDragCases[] = {
       kDarkRed, SW_SHOW, kUsualShrink },
     { "RuleTable_DarkRed_GripHidden", HOST_FRAME, NULL, RULES_TABLE, NULL,
       kDarkRed, SW_HIDE, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(DemoDialog_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kDemoDialog_RuleTable), CaseName);
+
+const DragCase kDemoDialog_Proportional[] = {
     { "Proportional_DefaultColour_GripShown", HOST_FRAME, NULL, RULES_PROPORTIONAL, NULL,
       kButtonFace, SW_SHOW, kUsualShrink },
     { "Proportional_DefaultColour_GripHidden", HOST_FRAME, NULL, RULES_PROPORTIONAL, NULL,
@@ -550,69 +609,176 @@ const DragCase kDragCases[] = {
       kDarkRed, SW_SHOW, kUsualShrink },
     { "Proportional_DarkRed_GripHidden", HOST_FRAME, NULL, RULES_PROPORTIONAL, NULL,
       kDarkRed, SW_HIDE, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(DemoDialog_Proportional, StalePixelsTest,
+                         testing::ValuesIn(kDemoDialog_Proportional), CaseName);
+
+const DragCase kAllControls_RuleTable[] = {
     { "AllControls_RuleTable_DefaultColour", HOST_FRAME, &kAllControlsDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "AllControls_RuleTable_DarkRed", HOST_FRAME, &kAllControlsDialog, RULES_TABLE, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(AllControls_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kAllControls_RuleTable), CaseName);
+
+const DragCase kAllControls_Proportional[] = {
     { "AllControls_Proportional_DefaultColour", HOST_FRAME, &kAllControlsDialog, RULES_PROPORTIONAL, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "AllControls_Proportional_DarkRed", HOST_FRAME, &kAllControlsDialog, RULES_PROPORTIONAL, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(AllControls_Proportional, StalePixelsTest,
+                         testing::ValuesIn(kAllControls_Proportional), CaseName);
+
+const DragCase kFindReplace_RuleTable[] = {
     { "FindReplace_RuleTable_DefaultColour", HOST_FRAME, &kFindReplaceDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kNarrowShrink },
     { "FindReplace_RuleTable_DarkRed", HOST_FRAME, &kFindReplaceDialog, RULES_TABLE, NULL,
       kDarkRed, kAutoGrip, kNarrowShrink },
+};
+INSTANTIATE_TEST_SUITE_P(FindReplace_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kFindReplace_RuleTable), CaseName);
+
+const DragCase kFindReplace_Proportional[] = {
     { "FindReplace_Proportional_DefaultColour", HOST_FRAME, &kFindReplaceDialog, RULES_PROPORTIONAL, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "FindReplace_Proportional_DarkRed", HOST_FRAME, &kFindReplaceDialog, RULES_PROPORTIONAL, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(FindReplace_Proportional, StalePixelsTest,
+                         testing::ValuesIn(kFindReplace_Proportional), CaseName);
+
+const DragCase kPageSetup_RuleTable[] = {
     { "PageSetup_RuleTable_DefaultColour", HOST_FRAME, &kPageSetupDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "PageSetup_RuleTable_DarkRed", HOST_FRAME, &kPageSetupDialog, RULES_TABLE, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(PageSetup_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kPageSetup_RuleTable), CaseName);
+
+const DragCase kPageSetup_Proportional[] = {
     { "PageSetup_Proportional_DefaultColour", HOST_FRAME, &kPageSetupDialog, RULES_PROPORTIONAL, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "PageSetup_Proportional_DarkRed", HOST_FRAME, &kPageSetupDialog, RULES_PROPORTIONAL, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(PageSetup_Proportional, StalePixelsTest,
+                         testing::ValuesIn(kPageSetup_Proportional), CaseName);
+
+const DragCase kAllControls_MovesXY[] = {
     { "AllControls_MovesXY", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesXY,
       kButtonFace, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(AllControls_MovesXY, StalePixelsTest,
+                         testing::ValuesIn(kAllControls_MovesXY), CaseName);
+
+const DragCase kAllControls_MovesX[] = {
     { "AllControls_MovesX", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesX,
       kButtonFace, SW_HIDE, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(AllControls_MovesX, StalePixelsTest,
+                         testing::ValuesIn(kAllControls_MovesX), CaseName);
+
+const DragCase kAllControls_MovesY[] = {
     { "AllControls_MovesY_DarkRed", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kMovesY,
       kDarkRed, SW_HIDE, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(AllControls_MovesY, StalePixelsTest,
+                         testing::ValuesIn(kAllControls_MovesY), CaseName);
+
+const DragCase kAllControls_Mixed[] = {
     { "AllControls_Mixed", HOST_FRAME, &kAllControlsDialog, RULES_TEXT, &kAllControlsMixedRules,
       kButtonFace, kAutoGrip, kNarrowShrink },
+};
+INSTANTIATE_TEST_SUITE_P(AllControls_Mixed, StalePixelsTest,
+                         testing::ValuesIn(kAllControls_Mixed), CaseName);
+
+const DragCase kSearch_RuleTable[] = {
     { "Search_RuleTable", HOST_FRAME, &kSearchDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Search_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kSearch_RuleTable), CaseName);
+
+const DragCase kSearch_MovesXY[] = {
     { "Search_MovesXY", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesXY,
       kButtonFace, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Search_MovesXY, StalePixelsTest,
+                         testing::ValuesIn(kSearch_MovesXY), CaseName);
+
+const DragCase kSearch_MovesX[] = {
     { "Search_MovesX", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesX,
       kButtonFace, SW_HIDE, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Search_MovesX, StalePixelsTest,
+                         testing::ValuesIn(kSearch_MovesX), CaseName);
+
+const DragCase kSearch_MovesY[] = {
     { "Search_MovesY", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kMovesY,
       kButtonFace, SW_HIDE, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Search_MovesY, StalePixelsTest,
+                         testing::ValuesIn(kSearch_MovesY), CaseName);
+
+const DragCase kSearch_Mixed[] = {
     { "Search_Mixed_DarkRed", HOST_FRAME, &kSearchDialog, RULES_TEXT, &kSearchMixedRules,
       kDarkRed, kAutoGrip, kNarrowShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Search_Mixed, StalePixelsTest,
+                         testing::ValuesIn(kSearch_Mixed), CaseName);
+
+const DragCase kMirrored_AllControls_RuleTable[] = {
     { "Mirrored_AllControls_RuleTable", HOST_FRAME_MIRRORED, &kAllControlsDialog, RULES_TABLE,
       NULL, kButtonFace, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Mirrored_AllControls_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kMirrored_AllControls_RuleTable), CaseName);
+
+const DragCase kMirrored_AllControls_MovesXY[] = {
     { "Mirrored_AllControls_MovesXY", HOST_FRAME_MIRRORED, &kAllControlsDialog, RULES_TEXT,
       &kMovesXY, kButtonFace, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Mirrored_AllControls_MovesXY, StalePixelsTest,
+                         testing::ValuesIn(kMirrored_AllControls_MovesXY), CaseName);
+
+const DragCase kMirrored_AllControls_Proportional[] = {
     { "Mirrored_AllControls_Proportional_DarkRed", HOST_FRAME_MIRRORED, &kAllControlsDialog,
       RULES_PROPORTIONAL, NULL, kDarkRed, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Mirrored_AllControls_Proportional, StalePixelsTest,
+                         testing::ValuesIn(kMirrored_AllControls_Proportional), CaseName);
+
+const DragCase kPage_InLaidOutDialog[] = {
     { "Page_InLaidOutDialog", HOST_PAGE_IN_LAID_OUT, &kSearchDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
     { "Page_InLaidOutDialog_DarkRed", HOST_PAGE_IN_LAID_OUT, &kSearchDialog, RULES_TABLE, NULL,
       kDarkRed, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Page_InLaidOutDialog, StalePixelsTest,
+                         testing::ValuesIn(kPage_InLaidOutDialog), CaseName);
+
+const DragCase kPage_MovesXY_InLaidOutDialog[] = {
     { "Page_MovesXY_InLaidOutDialog", HOST_PAGE_IN_LAID_OUT, &kSearchDialog, RULES_TEXT,
       &kMovesXY, kButtonFace, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Page_MovesXY_InLaidOutDialog, StalePixelsTest,
+                         testing::ValuesIn(kPage_MovesXY_InLaidOutDialog), CaseName);
+
+const DragCase kPage_WithoutEngine_InLaidOutDialog[] = {
     { "Page_WithoutEngine_InLaidOutDialog", HOST_PLAIN_PAGE, &kSearchDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Page_WithoutEngine_InLaidOutDialog, StalePixelsTest,
+                         testing::ValuesIn(kPage_WithoutEngine_InLaidOutDialog), CaseName);
+
+const DragCase kPage_Alone_FittedByItsDialog[] = {
     { "Page_Alone_FittedByItsDialog", HOST_PAGE_FITTED, &kSearchDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
 };
-
-INSTANTIATE_TEST_SUITE_P(Drags, StalePixelsTest, testing::ValuesIn(kDragCases),
-                         [](const testing::TestParamInfo<DragCase>& info) {
-                             return std::string(info.param.pszName);
-                         });
+INSTANTIATE_TEST_SUITE_P(Page_Alone_FittedByItsDialog, StalePixelsTest,
+                         testing::ValuesIn(kPage_Alone_FittedByItsDialog), CaseName);
 
 }  // namespace

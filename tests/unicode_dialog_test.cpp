@@ -22,6 +22,7 @@
 #include "dialog/plain_dialog_placement.h"
 #include "engine/rate_layout.h"
 #include "engine/rate_layout_internals.h"
+#include "engine/window_dpi.h"
 #include "kit/engine_fixture.h"
 #include "kit/memory_dialog_template.h"
 #include "kit/message_pump.h"
@@ -281,6 +282,57 @@ TEST(UnicodeDialog, ADragLeavesNoStalePixel)
                                << FullPath(kFolder);
     }
     EXPECT_EQ(std::wstring(kGroupCaption), TextOf(dlg.Item(IDC_GROUP)));
+}
+
+// ---- The dialog font across a change of DPI -------------------------------
+
+// Hangul and Greek: outside both code pages the test runs under, and a face
+// that wine does not have, so that no font mapping can bring the name back.
+const wchar_t kFaceOfNoCodePage[] = L"\uB9D1\uC740 \uACE0\uB515 \u0395\u03BB\u03BB\u03B7\u03BD";
+
+INT_PTR CALLBACK FontDialogProc(HWND hDlg, UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    AddChildW(hDlg, L"Edit", ES_AUTOHSCROLL, 10, 10, 120, 24, IDC_EDIT, WS_EX_CLIENTEDGE);
+    AttachRateLayout(hDlg);
+    return FALSE;
+}
+
+LOGFONTW FontOf(HWND hWnd)
+{
+    LOGFONTW lf = {};
+    HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+    if (!hFont || !GetObjectW(hFont, sizeof lf, &lf))
+        ADD_FAILURE() << "no font to read";
+    return lf;
+}
+
+// The font a change of DPI gives the controls is the dialog's, made again
+// for the new DPI: its face name stays whole, whatever the code page.
+TEST(UnicodeDialogFont, FaceNameOfNoCodePageSurvivesADpiChange)
+{
+    const MemoryDialogTemplate dialogTemplate(100, 60, "Font", 9, kFaceOfNoCodePage);
+    HWND hDlg = CreateDialogIndirectParamW(GetModuleHandleW(NULL), dialogTemplate.Get(), NULL,
+                                           FontDialogProc, 0);
+    ASSERT_TRUE(hDlg);
+    HWND hEdit = GetDlgItem(hDlg, IDC_EDIT);
+    const HFONT hBefore = reinterpret_cast<HFONT>(SendMessageW(hEdit, WM_GETFONT, 0, 0));
+    ASSERT_STREQ(kFaceOfNoCodePage, FontOf(hDlg).lfFaceName) << "the dialog manager's font";
+
+    RECT rc = {};
+    GetWindowRect(hDlg, &rc);
+    RECT suggested = { rc.left, rc.top, rc.left + (rc.right - rc.left) * 3 / 2,
+                       rc.top + (rc.bottom - rc.top) * 3 / 2 };
+    SendMessageW(hDlg, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
+
+    EXPECT_NE(hBefore, reinterpret_cast<HFONT>(SendMessageW(hEdit, WM_GETFONT, 0, 0)))
+        << "the control has a font made for 144 dpi";
+    const LOGFONTW lf = FontOf(hEdit);
+    EXPECT_STREQ(kFaceOfNoCodePage, lf.lfFaceName);
+    EXPECT_EQ(-MulDiv(9, 144, 72), lf.lfHeight);
+    DestroyWindow(hDlg);
 }
 
 // ---- Placement of a plain dialog ------------------------------------------

@@ -242,6 +242,34 @@ SIZE ClientSize(HWND hWnd)
     return size;
 }
 
+void ResizeWindowBy(HWND hWnd, int dx, int dy)
+{
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    SetWindowPos(hWnd, NULL, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool FindUncoveredClientPoint(HWND hWnd, POINT* pPoint)
+{
+    const SIZE size = ClientSize(hWnd);
+    for (int y = 4; y < size.cy - 4; y += 3) {
+        for (int x = 4; x < size.cx - 4; x += 3) {
+            bool bUncovered = true;
+            for (int k = 0; k < 9 && bUncovered; ++k) {
+                const POINT pt = { x + (k % 3 - 1) * 3, y + (k / 3 - 1) * 3 };
+                bUncovered = ChildWindowFromPointEx(hWnd, pt, CWP_SKIPINVISIBLE) == hWnd;
+            }
+            if (bUncovered) {
+                pPoint->x = x;
+                pPoint->y = y;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool operator==(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

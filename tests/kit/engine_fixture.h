@@ -97,6 +97,11 @@ RECT MakeRect(int left, int top, int right, int bottom);
 RECT Offset(const RECT& rc, int dLeft, int dRight, int dTop, int dBottom);
 // The client area's width and height.
 SIZE ClientSize(HWND hWnd);
+// Grows (or shrinks) the window by dx and dy, where it is.
+void ResizeWindowBy(HWND hWnd, int dx, int dy);
+// A point of the client area that no visible control covers, with a margin
+// of a few pixels; false when there is none.
+bool FindUncoveredClientPoint(HWND hWnd, POINT* pPoint);
 bool operator==(const RECT& a, const RECT& b);
 inline bool operator!=(const RECT& a, const RECT& b) { return !(a == b); }
 std::string DescribeRect(const RECT& rc);

@@ -2,10 +2,16 @@
 
 MemoryDialogTemplate::MemoryDialogTemplate(short cxUnits, short cyUnits,
                                            const char* pszCaption)
+    : MemoryDialogTemplate(cxUnits, cyUnits, pszCaption, 0, NULL)
+{
+}
+
+MemoryDialogTemplate::MemoryDialogTemplate(short cxUnits, short cyUnits, const char* pszCaption,
+                                           WORD nPoints, const wchar_t* pszFace)
 {
     DLGTEMPLATE header = {};
     header.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME
-                 | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+                 | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | (pszFace ? DS_SETFONT : 0);
     header.cdit = 0;
     header.x = 0;
     header.y = 0;
@@ -17,6 +23,12 @@ MemoryDialogTemplate::MemoryDialogTemplate(short cxUnits, short cyUnits,
     m_words.push_back(0);   // the standard dialog class
     for (const char* p = pszCaption; *p; ++p)
         m_words.push_back(static_cast<unsigned char>(*p));
+    m_words.push_back(0);
+    if (!pszFace)
+        return;
+    m_words.push_back(nPoints);
+    for (const wchar_t* p = pszFace; *p; ++p)
+        m_words.push_back(static_cast<WORD>(*p));
     m_words.push_back(0);
 }
 

@@ -11,6 +11,10 @@ class MemoryDialogTemplate {
 public:
     // Size in dialog units of the system font (the template sets no font).
     MemoryDialogTemplate(short cxUnits, short cyUnits, const char* pszCaption);
+    // The same with a dialog font (DS_SETFONT) of that size and face, in
+    // the units of that font.
+    MemoryDialogTemplate(short cxUnits, short cyUnits, const char* pszCaption, WORD nPoints,
+                         const wchar_t* pszFace);
 
     LPCDLGTEMPLATE Get() const
         { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }

@@ -69,12 +69,12 @@ ScopedSystemDpi::~ScopedSystemDpi()
     }
 }
 
-bool RunAtSystemDpi(DWORD dpi, const std::string& exe, const std::string& arguments,
-                    std::string* pOutput)
+namespace {
+
+// One start of the program with its output in a file. False when it did not
+// start or ended with another code than 0.
+bool RunOnce(const std::string& exe, const std::string& arguments, std::string* pOutput)
 {
-    ScopedSystemDpi systemDpi(dpi);
-    if (!systemDpi.Set())
-        return false;
     // The output goes to a file, not a pipe: a program that hangs can then
     // be ended after the wait, and no buffer between the two can fill up.
     char szDir[MAX_PATH], szPath[MAX_PATH];
@@ -108,4 +108,20 @@ bool RunAtSystemDpi(DWORD dpi, const std::string& exe, const std::string& argume
     *pOutput = ReadFileText(szPath);
     DeleteFileA(szPath);
     return bStarted && code == 0;
+}
+
+}  // namespace
+
+bool RunAtSystemDpi(DWORD dpi, const std::string& exe, const std::string& arguments,
+                    std::string* pOutput)
+{
+    ScopedSystemDpi systemDpi(dpi);
+    if (!systemDpi.Set())
+        return false;
+    if (RunOnce(exe, arguments, pOutput))
+        return true;
+    // A program that failed without a word never ran its own code: on a
+    // loaded machine wine now and then does not start one. It is started
+    // once more; one that said why it failed is not.
+    return pOutput->empty() && RunOnce(exe, arguments, pOutput);
 }

@@ -48,6 +48,22 @@ preview() {
     [ "$code" = "$expected" ] || fail "exit code $code, not $expected; output: $(cat "$WORK/stdout" "$WORK/stderr")"
 }
 
+# preview_resource EXPECTED_CODE DIALOG [args...]: a dialog of the script
+# whose layout is in its resources, without --rules.
+preview_resource() {
+    local expected=$1 dialog=$2 code
+    shift 2
+    "$SOURCE/tensilo" preview "$SOURCE/tests/preview/resource_layouts.rc" "$dialog" \
+        -I "$SOURCE" --out "$OUT" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
+    code=$?
+    [ "$code" = "$expected" ] || fail "exit code $code, not $expected; output: $(cat "$WORK/stdout" "$WORK/stderr")"
+}
+
+expect_pictures() {    # how many numbered pictures
+    [ "$(ls "$OUT"/[0-9]-*.png 2>/dev/null | wc -l)" = "$1" ] || fail "not $1 pictures: $(ls "$OUT")"
+    [ -f "$OUT/contact-sheet.png" ] || fail "no contact sheet: $(ls "$OUT")"
+}
+
 expect_line() {        # file, exact line
     grep -qxF -- "$2" "$WORK/$1" || fail "no line '$2' in $1: $(cat "$WORK/$1")"
 }
@@ -157,6 +173,73 @@ unreadable-rules)
 even IDC_CHECK1..IDC_CHECK3 0
 IDC_BKCOLOR X"
     expect_only_stderr_line "tensilo preview: $WORK/rules.txt, line 2: even needs FIRST..LAST SPAN GAP"
+    ;;
+resource-tensilo|resource-editor)
+    # The dialog's own resource, either kind, and nothing to report.
+    dialog=IDD_SOUND_TENSILO
+    [ "$CASE" = resource-editor ] && dialog=IDD_SOUND_EDITOR
+    preview_resource 0 "$dialog"
+    [ ! -s "$WORK/stdout" ] || fail "a report: $(cat "$WORK/stdout")"
+    expect_pictures 4
+    ;;
+resource-rules-file-wins)
+    printf 'IDC_NAME syx\nmin template\n' >"$WORK/rules.txt"
+    preview_resource 1 IDD_SOUND_TENSILO --rules "$WORK/rules.txt"
+    expect_line stdout "line 1: unknown keyword 'SYX' in rule 'syx' for IDC_NAME (1001)"
+    ;;
+resource-bad-records)
+    preview_resource 1 IDD_BAD_RECORDS
+    expect_line stdout "TENSILO_LAYOUT record 1: unknown keyword 'QQ' in rule 'SX+QQ' for IDC_NAME (1001)"
+    expect_line stdout "TENSILO_LAYOUT record 2: even needs SPAN GAP"
+    expect_line stdout "TENSILO_LAYOUT record 3: 1999 names no control"
+    [ "$(wc -l <"$WORK/stdout")" = 3 ] || fail "not the three findings: $(cat "$WORK/stdout")"
+    expect_pictures 4
+    ;;
+resource-bad-version)
+    preview_resource 1 IDD_BAD_VERSION
+    expect_line stdout "AFX_DIALOG_LAYOUT: version 2 is not 0: nothing applied"
+    ;;
+resource-none)
+    preview_resource 2 IDD_NO_LAYOUT
+    expect_only_stderr_line "tensilo preview: no --rules, and dialog IDD_NO_LAYOUT in $SOURCE/tests/preview/resource_layouts.rc has no TENSILO_LAYOUT or AFX_DIALOG_LAYOUT resource"
+    ;;
+out-keeps-other-files)
+    # Only what a preview wrote goes: the user's files stay, also those of a
+    # picture's kind, and a failing run leaves no picture of the last one.
+    mkdir -p "$OUT/sub"
+    printf 'mine' >"$OUT/mine.png"
+    printf 'notes' >"$OUT/notes.txt"
+    printf 'kept' >"$OUT/sub/9-old.png"
+    preview_resource 0 IDD_SOUND_TENSILO
+    expect_pictures 4
+    preview_resource 0 IDD_SOUND_TENSILO --sizes template
+    expect_pictures 1
+    [ "$(cat "$OUT/mine.png")" = mine ] || fail "the user's PNG is gone or changed"
+    [ "$(cat "$OUT/notes.txt")" = notes ] || fail "the user's text is gone or changed"
+    [ "$(cat "$OUT/sub/9-old.png")" = kept ] || fail "a file in a subfolder is gone"
+    preview_resource 2 IDD_NOPE
+    if compgen -G "$OUT/[0-9]-*.png" >/dev/null || [ -e "$OUT/contact-sheet.png" ]; then
+        fail "the last run's pictures are left after a failing run: $(ls "$OUT")"
+    fi
+    [ "$(cat "$OUT/mine.png")" = mine ] || fail "the user's PNG is gone after a failing run"
+    ;;
+out-refuses-to-overwrite)
+    # A file of the user's under a picture's name is not written over.
+    mkdir -p "$OUT"
+    printf 'mine' >"$OUT/1-template.png"
+    preview_resource 2 IDD_SOUND_TENSILO --sizes template
+    expect_line stderr "tensilo preview: $OUT/1-template.png is not a picture of an earlier preview; give another --out"
+    [ "$(cat "$OUT/1-template.png")" = mine ] || fail "the user's file was written over"
+    ;;
+cut-dialog-template)
+    # A dialog resource of raw words: the start of a template and no more.
+    printf '100 5\nBEGIN\n  0x0001, 0xFFFF, 0\nEND\n' >"$WORK/cut.rc"
+    preview 2 "* X" "$WORK/cut.rc" 100
+    expect_only_stderr_line "tensilo preview: dialog 100 in $WORK/cut.rc is not a whole dialog template"
+    ;;
+usage)
+    "$SOURCE/tensilo" preview >"$WORK/stdout" 2>"$WORK/stderr" && fail "no usage error"
+    expect_line stderr "tensilo preview: usage: tensilo preview SCRIPT.rc DIALOG [--rules FILE] [--sizes LIST] [--dpi LIST] [--out DIR] [-I DIR]..."
     ;;
 *) fail "no such case" ;;
 esac

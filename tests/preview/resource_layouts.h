@@ -1,0 +1,7 @@
+#define IDD_SOUND_TENSILO 400
+#define IDD_SOUND_EDITOR  401
+#define IDD_BAD_RECORDS   402
+#define IDD_NO_LAYOUT     403
+#define IDD_BAD_VERSION   404
+#define IDC_NAME  1001
+#define IDC_FILES 1002
