@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/control_traits.h"
+#include "engine/list_view_header.h"
 #include "engine/move_batch.h"
 #include "engine/rate_arithmetic.h"
 #include "engine/resize_pass.h"
@@ -58,6 +59,16 @@ bool IsResizable(HWND hWnd)
     return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_THICKFRAME) != 0;
 }
 
+// The pass of an engine on a page runs while the page's parent moves or
+// sizes it, and what the screen shows at the page's controls then is not
+// sure to be theirs: measured under wine, copies there took the background
+// over parts of buttons and check boxes. The controls of an engine on a
+// child window are moved without drawing and repainted.
+bool IsChildWindow(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) != 0;
+}
+
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 {
     const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
@@ -73,6 +84,19 @@ RECT PlacedByRates(const RECT& rcInitial, const RateSet& rates, double dx, doubl
     rc.right = MovedEdge(rcInitial.right, dx, rates.rateRight);
     rc.bottom = MovedEdge(rcInitial.bottom, dy, rates.rateBottom);
     return rc;
+}
+
+// The anchor after the last of the nMoves moves of phase nPhase from pFirst
+// on: where a batch of them ends.
+ControlAnchor* AfterBatch(ControlAnchor* pFirst, int nMoves, int nPhase)
+{
+    int n = 0;
+    ControlAnchor* p = pFirst;
+    for (; p && n < nMoves; p = p->pNext) {
+        if (p->nMovePhase == nPhase)
+            ++n;
+    }
+    return p;
 }
 
 }  // namespace
@@ -315,16 +339,16 @@ BOOL CRateLayout::Resize()
 }
 
 // The erases during a batch see its controls where they were and where they
-// go, and those of later batches where they went.
+// go, and those of earlier batches where they went; the pass notes a batch's
+// moves even when its snapshot is made during the batch.
 void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
 {
     ControlAnchor* pChunk = m_pHead;
     while (nMoves > 0) {
         const int nChunk = nMoves < MOVE_BATCH_CHUNK ? nMoves : MOVE_BATCH_CHUNK;
-        for (ControlAnchor* p = pChunk; p; p = p->pNext)
-            if (p->nMovePhase == nPhase)
-                pass.NoteMoving(p->hCtrl, p->rcAsked);
+        pass.BatchRunning(pChunk, AfterBatch(pChunk, nChunk, nPhase), nPhase);
         ControlAnchor* const pNext = MoveInOneBatch(pChunk, nChunk, nPhase);
+        pass.BatchDone();
         for (ControlAnchor* p = pChunk; p != pNext; p = p->pNext) {
             RECT taken;
             if (p->nMovePhase == nPhase && GetChildRect(m_hWnd, p->hCtrl, &taken))
@@ -384,7 +408,8 @@ int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
     if (anchor.hCtrl == m_hGrip) {
         if (bVisible)
             SendMessageA(m_hGrip, WM_SETREDRAW, FALSE, 0);
-    } else if (bVisible && !traits.bPage && KeepsPixelsWhenMoved(anchor.hCtrl, cur, nr)) {
+    } else if (bVisible && !traits.bPage && !IsChildWindow(m_hWnd)
+               && KeepsPixelsWhenMoved(anchor.hCtrl, cur, nr)) {
         anchor.nMovePhase = MOVE_PHASE_COPY;
     } else if (bVisible && !traits.bPage) {
         anchor.nMoveFlags |= SWP_NOCOPYBITS | SWP_NOREDRAW;
@@ -427,5 +452,8 @@ void CRateLayout::RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcN
                                   InvalidationBatch& strips)
 {
     InvalidateUncovered(rcOld, rcNew, strips);
+    RECT rcRow;
+    if (EmptyHeaderRow(GetParent(hCtrl), hCtrl, &rcRow))
+        strips.Add(rcRow);
     RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
