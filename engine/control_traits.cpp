@@ -1,5 +1,7 @@
 #include "engine/control_traits.h"
 
+#include "engine/window_traits.h"
+
 #include <string.h>
 
 int PartCount(ControlKind kind)
@@ -76,4 +78,28 @@ bool IsListLikeClass(const char* pszClassName)
 bool IsListLikeClass(const wchar_t* pszClassName)
 {
     return IsListedTail(pszClassName);
+}
+
+namespace {
+
+bool SameSize(const RECT& a, const RECT& b)
+{
+    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+// An up-down control sits on its buddy's edge, and its rounded corners
+// show what was painted under them there.
+bool IsOverlayClass(HWND hCtrl)
+{
+    return WindowClassName(hCtrl).Is(L"msctls_updown32");
+}
+
+}  // namespace
+
+bool KeepsPixelsWhenMoved(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
+{
+    if (!SameSize(rcOld, rcNew))
+        return false;
+    const ControlKind kind = ClassifyControl(hCtrl);
+    return IsOpaqueKind(kind) && kind != ControlKind::Listlike && !IsOverlayClass(hCtrl);
 }

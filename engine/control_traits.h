@@ -40,4 +40,13 @@ ControlKind ClassifyControl(HWND hCtrl);
 bool IsListLikeClass(const char* pszClassName);
 bool IsListLikeClass(const wchar_t* pszClassName);
 
+// Whether a visible control that moves from rcOld to rcNew may be moved with
+// its pixels copied by the window system, which then invalidates in the
+// control and the parent only what the copy cannot give. Decided from what
+// the drags of the stale-pixel tests showed: a control that keeps its size
+// and paints all of its rectangle, except a list-like one (a tab control's
+// copied pane kept corners and lines that it draws otherwise at its new
+// place), nor an up-down control, whose corners show what lies under them.
+bool KeepsPixelsWhenMoved(HWND hCtrl, const RECT& rcOld, const RECT& rcNew);
+
 #endif

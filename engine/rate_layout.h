@@ -33,6 +33,11 @@ struct ControlAnchor {
     // an ask that is answered already is not made again.
     RECT rcAsked;
     RECT rcTaken;
+    // Within a pass: where the control was, the SetWindowPos flags of its
+    // move and the batch it is moved in (MOVE_PHASE_..., move_batch.h).
+    RECT rcFrom;
+    UINT nMoveFlags;
+    int nMovePhase;
 };
 
 // Whether the size grip is shown: by the automatic rule (while the
@@ -182,7 +187,11 @@ private:
     BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
                              int horizontal, const wchar_t* pszRule);
 
-    void PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass);
+    int PlanMove(ControlAnchor& anchor, double dx, double dy);
+    void MoveInBatches(int nPhase, int nMoves, ResizePass& pass);
+    void FinishMove(ControlAnchor& anchor, ResizePass& pass);
+    static void RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
+                                InvalidationBatch& strips);
     void RepaintIfMirrored() const;
     ChildSnapshot* ReadySnapshot();
 

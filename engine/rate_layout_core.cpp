@@ -3,6 +3,9 @@
 
 #include <new>
 
+#include "engine/control_traits.h"
+#include "engine/list_view_header.h"
+#include "engine/move_batch.h"
 #include "engine/rate_arithmetic.h"
 #include "engine/resize_pass.h"
 #include "engine/window_dpi.h"
@@ -56,6 +59,16 @@ bool IsResizable(HWND hWnd)
     return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_THICKFRAME) != 0;
 }
 
+// The pass of an engine on a page runs while the page's parent moves or
+// sizes it, and what the screen shows at the page's controls then is not
+// sure to be theirs: measured under wine, copies there took the background
+// over parts of buttons and check boxes. The controls of an engine on a
+// child window are moved without drawing and repainted.
+bool IsChildWindow(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) != 0;
+}
+
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 {
     const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
@@ -71,6 +84,19 @@ RECT PlacedByRates(const RECT& rcInitial, const RateSet& rates, double dx, doubl
     rc.right = MovedEdge(rcInitial.right, dx, rates.rateRight);
     rc.bottom = MovedEdge(rcInitial.bottom, dy, rates.rateBottom);
     return rc;
+}
+
+// The anchor after the last of the nMoves moves of phase nPhase from pFirst
+// on: where a batch of them ends.
+ControlAnchor* AfterBatch(ControlAnchor* pFirst, int nMoves, int nPhase)
+{
+    int n = 0;
+    ControlAnchor* p = pFirst;
+    for (; p && n < nMoves; p = p->pNext) {
+        if (p->nMovePhase == nPhase)
+            ++n;
+    }
+    return p;
 }
 
 }  // namespace
@@ -184,6 +210,9 @@ const ControlAnchor* CRateLayout::SetAnchor(HWND hCtrl, const RateSet* pRates)
     // is learnt at its first move, and a replaced anchor keeps that.
     pAnchor->rcAsked = pOld ? pOld->rcAsked : rcInitial;
     pAnchor->rcTaken = pOld ? pOld->rcTaken : rcInitial;
+    pAnchor->rcFrom = rcInitial;
+    pAnchor->nMoveFlags = 0;
+    pAnchor->nMovePhase = MOVE_PHASE_NONE;
 
     if (pOld)
         RemoveAnchor(hCtrl);
@@ -270,12 +299,14 @@ BOOL CRateLayout::IsGripVisible() const
 }
 
 // Every control is placed at its recorded rectangle plus its rates times the
-// change of client size since Attach. A visible control moves with its
-// drawing off, so that only RepaintAfterMove's strips are repainted. A control
-// may not take the rectangle asked (a combo box keeps its closed height), so
-// the repaint follows where it really went, and an ask it has answered with
-// its present place is not repeated. A combo box's drop-down list keeps the
-// extent it was given. The pass allocates nothing.
+// change of client size since Attach. The moves are planned first and then
+// made in batches, so that the window system can copy the pixels of the
+// controls that keep them (see PlanMove); the others are moved without
+// drawing and repainted by RepaintAfterMove's strips. A control may not take
+// the rectangle asked (a combo box keeps its closed height), so the repaint
+// follows where it really went, and an ask it has answered with its present
+// place is not repeated. A combo box's drop-down list keeps the extent it was
+// given. The pass allocates nothing.
 BOOL CRateLayout::Resize()
 {
     if (!m_pHead)
@@ -293,12 +324,39 @@ BOOL CRateLayout::Resize()
     ResizePass* const pOuterPass = m_pPass;
     ResizePass pass(m_hWnd, pOuterPass ? NULL : m_hRgnBatch, m_hRgnCtrl, m_children);
     m_pPass = &pass;
+    int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
-        PlaceControl(*p, dx, dy, pass);
+        ++nMoves[PlanMove(*p, dx, dy)];
+    MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY], pass);
+    RepaintOverwrittenCopies(m_pHead);
+    MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT], pass);
+    for (ControlAnchor* p = m_pHead; p; p = p->pNext)
+        FinishMove(*p, pass);
     m_pPass = pOuterPass;
     pass.Finish();
     RepaintIfMirrored();
     return TRUE;
+}
+
+// The erases during a batch see its controls where they were and where they
+// go, and those of earlier batches where they went; the pass notes a batch's
+// moves even when its snapshot is made during the batch.
+void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
+{
+    ControlAnchor* pChunk = m_pHead;
+    while (nMoves > 0) {
+        const int nChunk = nMoves < MOVE_BATCH_CHUNK ? nMoves : MOVE_BATCH_CHUNK;
+        pass.BatchRunning(pChunk, AfterBatch(pChunk, nChunk, nPhase), nPhase);
+        ControlAnchor* const pNext = MoveInOneBatch(pChunk, nChunk, nPhase);
+        pass.BatchDone();
+        for (ControlAnchor* p = pChunk; p != pNext; p = p->pNext) {
+            RECT taken;
+            if (p->nMovePhase == nPhase && GetChildRect(m_hWnd, p->hCtrl, &taken))
+                pass.NotePlaced(p->hCtrl, taken);
+        }
+        pChunk = pNext;
+        nMoves -= nChunk;
+    }
 }
 
 // A mirrored parent (WS_EX_LAYOUTRTL) is repainted whole after every pass.
@@ -314,44 +372,88 @@ void CRateLayout::RepaintIfMirrored() const
         RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-// One control of a pass: moved with its drawing off, then repainted where
-// it went.
-void CRateLayout::PlaceControl(ControlAnchor& anchor, double dx, double dy, ResizePass& pass)
+// Decides one control's move: its phase (move_batch.h), with its flags in
+// the anchor. A visible control that keeps its pixels is moved with them
+// copied; any other is moved without drawing and repainted by FinishMove.
+// The grip is moved with its drawing off, which hides it, and shown again
+// only where the grip rule shows it: it lies under its neighbours in the
+// z-order and clips itself against them, and a copy of it, or a move of it
+// while shown, was seen to leave pixels over a resized button under wine.
+// A page keeps its drawing on: moved without, its own pass would move its
+// controls unseen and leave no trace of where they were, while with it on
+// that pass repaints them as they move, and the window system keeps what
+// stays valid of the page and invalidates the rest. It is moved after the
+// copies, since its pass paints.
+int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
 {
+    anchor.nMoveFlags = 0;
+    anchor.nMovePhase = MOVE_PHASE_NONE;
     RECT cur;
     if (!GetChildRect(m_hWnd, anchor.hCtrl, &cur))
-        return;     // destroyed or foreign: no defined place to compare
+        return MOVE_PHASE_NONE;     // destroyed or foreign: no defined place to compare
     RECT nr = PlacedByRates(anchor.rcInitial, anchor.rates, dx, dy);
     if (SameRect(nr, cur))
-        return;
+        return MOVE_PHASE_NONE;
     const MoveTraits traits = ReadMoveTraits(anchor.hCtrl);
     if (traits.bDropDownList)
         nr = WithHeightOf(nr, cur);
     if (IsInPlace(nr, cur, anchor))
-        return;
+        return MOVE_PHASE_NONE;
 
-    // A page keeps its drawing on: moved with it off, its own pass would
-    // move its controls unseen and leave no trace of where they were, while
-    // with it on that pass repaints them as they move, and the window system
-    // keeps what stays valid of the page and invalidates the rest.
-    const BOOL bWasVisible = IsWindowVisible(anchor.hCtrl);
-    const bool bDrawingOff = bWasVisible && !traits.bPage;
-    if (bDrawingOff)
-        SendMessageA(anchor.hCtrl, WM_SETREDRAW, FALSE, 0);
-    pass.NoteMoving(anchor.hCtrl, nr);
-    MoveWindow(anchor.hCtrl, nr.left, nr.top,
-               SaturateToInt32(static_cast<int64_t>(nr.right) - nr.left),
-               SaturateToInt32(static_cast<int64_t>(nr.bottom) - nr.top), TRUE);
+    anchor.rcFrom = cur;
+    anchor.rcAsked = nr;
+    anchor.nMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    anchor.nMovePhase = MOVE_PHASE_REPAINT;
+    const bool bVisible = IsWindowVisible(anchor.hCtrl) != FALSE;
+    if (anchor.hCtrl == m_hGrip) {
+        if (bVisible)
+            SendMessageA(m_hGrip, WM_SETREDRAW, FALSE, 0);
+    } else if (bVisible && !traits.bPage && !IsChildWindow(m_hWnd)
+               && KeepsPixelsWhenMoved(anchor.hCtrl, cur, nr)) {
+        anchor.nMovePhase = MOVE_PHASE_COPY;
+    } else if (bVisible && !traits.bPage) {
+        anchor.nMoveFlags |= SWP_NOCOPYBITS | SWP_NOREDRAW;
+    }
+    return anchor.nMovePhase;
+}
+
+// After the batches: the control's place as it took it, and the repaint of
+// one moved without drawing. The grip is repainted only where it shows.
+void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
+{
+    if (anchor.nMovePhase == MOVE_PHASE_NONE)
+        return;
     RECT taken;
     if (!GetChildRect(m_hWnd, anchor.hCtrl, &taken))
-        taken = nr;
-    anchor.rcAsked = nr;
+        taken = anchor.rcAsked;
     anchor.rcTaken = taken;
-    pass.NotePlaced(anchor.hCtrl, taken);
-
-    const BOOL bFinish = anchor.hCtrl == m_hGrip ? IsGripVisible() : bDrawingOff;
-    if (bFinish) {
-        SendMessageA(anchor.hCtrl, WM_SETREDRAW, TRUE, 0);
-        RepaintAfterMove(anchor.hCtrl, cur, taken, pass.Strips());
+    const bool bDrawn = (anchor.nMoveFlags & SWP_NOREDRAW) == 0;
+    anchor.nMoveFlags = 0;
+    anchor.nMovePhase = MOVE_PHASE_NONE;
+    if (anchor.hCtrl == m_hGrip) {
+        if (!IsGripVisible())
+            return;
+        SendMessageA(m_hGrip, WM_SETREDRAW, TRUE, 0);
+    } else if (bDrawn) {
+        return;
     }
+    if (ClassifyControl(anchor.hCtrl) == ControlKind::Listlike)
+        RepaintListLike(anchor.hCtrl, anchor.rcFrom, taken, pass.Strips());
+    else
+        RepaintAfterMove(anchor.hCtrl, anchor.rcFrom, taken, pass.Strips());
+}
+
+// Moved without drawing, a list-like control would keep showing what was on
+// the screen at its new place, and one that scrolls its content as its size
+// changes draws nothing where it was: it is repainted whole, edge, scroll
+// bars and child windows (a list view's header) included, and the dialog
+// repaints what it uncovered.
+void CRateLayout::RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
+                                  InvalidationBatch& strips)
+{
+    InvalidateUncovered(rcOld, rcNew, strips);
+    RECT rcRow;
+    if (EmptyHeaderRow(GetParent(hCtrl), hCtrl, &rcRow))
+        strips.Add(rcRow);
+    RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

@@ -1,5 +1,7 @@
 #include "engine/resize_pass.h"
 
+#include "engine/rate_layout.h"
+
 InvalidationBatch::InvalidationBatch(HWND hParent, HRGN hRgnCollect, HRGN hRgnScratch)
     : m_hParent(hParent),
       m_hRgnCollect(hRgnCollect && hRgnScratch ? hRgnCollect : NULL),
@@ -35,7 +37,10 @@ ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSna
     : m_hParent(hParent),
       m_strips(hParent, hRgnStrips, hRgnScratch),
       m_children(children),
-      m_bTried(false)
+      m_bTried(false),
+      m_pBatchFirst(NULL),
+      m_pBatchEnd(NULL),
+      m_nBatchPhase(0)
 {
 }
 
@@ -50,7 +55,8 @@ ChildSnapshot* ResizePass::Children()
 {
     if (!m_bTried) {
         m_bTried = true;
-        m_children.Take(m_hParent, false);
+        if (m_children.Take(m_hParent, false))
+            NoteBatchMoving();
     }
     return m_children.IsTaken() ? &m_children : NULL;
 }
@@ -65,4 +71,27 @@ void ResizePass::NotePlaced(HWND hCtrl, const RECT& rcTaken)
 {
     if (m_bTried)
         m_children.NotePlaced(hCtrl, rcTaken);
+}
+
+void ResizePass::BatchRunning(ControlAnchor* pFirst, ControlAnchor* pEnd, int nPhase)
+{
+    m_pBatchFirst = pFirst;
+    m_pBatchEnd = pEnd;
+    m_nBatchPhase = nPhase;
+    if (m_bTried)
+        NoteBatchMoving();
+}
+
+void ResizePass::BatchDone()
+{
+    m_pBatchFirst = NULL;
+    m_pBatchEnd = NULL;
+}
+
+void ResizePass::NoteBatchMoving()
+{
+    for (ControlAnchor* p = m_pBatchFirst; p && p != m_pBatchEnd; p = p->pNext) {
+        if (p->nMovePhase == m_nBatchPhase)
+            m_children.NoteMoving(p->hCtrl, p->rcAsked);
+    }
 }

@@ -6,6 +6,8 @@
 
 #include "engine/child_snapshot.h"
 
+struct ControlAnchor;
+
 // Rectangles of the parent to invalidate for erasing, gathered into one
 // region and invalidated in one call: every invalidation of the parent also
 // visits all of its children, so one call per rectangle would make a pass
@@ -50,11 +52,25 @@ public:
     void NoteMoving(HWND hCtrl, const RECT& rcTo);
     void NotePlaced(HWND hCtrl, const RECT& rcTaken);
 
+    // Around a batch of moves: the anchors of phase nPhase from pFirst up to
+    // pEnd, each going to its rcAsked. Their moves are noted as coming; and
+    // since the snapshot is made at the pass's first erase, which may come
+    // in the middle of the batch, a snapshot made while it runs notes them
+    // too, so that the batch's erases find each of its controls at its old
+    // and its new place, whichever of them it has reached by then.
+    void BatchRunning(ControlAnchor* pFirst, ControlAnchor* pEnd, int nPhase);
+    void BatchDone();
+
 private:
+    void NoteBatchMoving();
+
     HWND m_hParent;
     InvalidationBatch m_strips;
     ChildSnapshot& m_children;
     bool m_bTried;
+    ControlAnchor* m_pBatchFirst;
+    ControlAnchor* m_pBatchEnd;
+    int m_nBatchPhase;
 };
 
 #endif

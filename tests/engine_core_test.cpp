@@ -14,6 +14,7 @@
 #include "engine/rate_layout.h"
 #include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
+#include "kit/window_pixels.h"
 #include "runner/counting_heap.h"
 
 namespace {
@@ -379,24 +380,99 @@ TEST_F(ResizeTest, ControlsAtTheirPlaceGetNoMessage)
     EXPECT_GT(grip.Count(), 0);
 }
 
-TEST_F(ResizeTest, VisibleControlIsMovedWithItsDrawingOff)
+// The flags of every WM_WINDOWPOSCHANGING that one window gets, by subclassing.
+class MoveFlagsRecorder {
+public:
+    explicit MoveFlagsRecorder(HWND hWnd)
+        : m_hWnd(hWnd),
+          m_pfnOld(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC)))
+    {
+        SetPropA(hWnd, kProperty, this);
+        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
+    }
+    ~MoveFlagsRecorder()
+    {
+        if (IsWindow(m_hWnd)) {
+            SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+            RemovePropA(m_hWnd, kProperty);
+        }
+    }
+    MoveFlagsRecorder(const MoveFlagsRecorder&) = delete;
+    MoveFlagsRecorder& operator=(const MoveFlagsRecorder&) = delete;
+
+    const std::vector<UINT>& Flags() const { return m_flags; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        MoveFlagsRecorder* pSelf = static_cast<MoveFlagsRecorder*>(GetPropA(hWnd, kProperty));
+        if (message == WM_WINDOWPOSCHANGING)
+            pSelf->m_flags.push_back(reinterpret_cast<const WINDOWPOS*>(lParam)->flags);
+        return CallWindowProcA(pSelf->m_pfnOld, hWnd, message, wParam, lParam);
+    }
+
+    static constexpr const char* kProperty = "MoveFlagsRecorder";
+    HWND m_hWnd;
+    WNDPROC m_pfnOld;
+    std::vector<UINT> m_flags;
+};
+
+// A control that only moves is moved once, drawing on, and the window system
+// copies its pixels: before anything is painted, its new place shows what
+// its old place showed, and nothing in it is left to repaint.
+TEST_F(ResizeTest, ControlThatOnlyMovesKeepsItsPixels)
 {
+    SetGripMode(m_layout, GripMode::Hidden);
     const RECT rc = { 20, 20, 100, 50 };
     HWND h = AddButton(rc);
     ASSERT_TRUE(Anchor(h, kMoveX));
     GrowBy(30, 0);
+    PixelImage before(kWidth + 30, kHeight);
+    ASSERT_TRUE(before.CaptureFrom(m_parent.Handle()));
     MessageRecorder log(h);
+    MoveFlagsRecorder flags(h);
     m_layout.Resize();
 
-    const std::vector<WPARAM> redraw = { FALSE, TRUE };
-    EXPECT_EQ(redraw, log.WParamsOf(WM_SETREDRAW));
-    const int off = log.IndexOf(WM_SETREDRAW);
-    const int moved = log.IndexOf(WM_WINDOWPOSCHANGED);
-    const int on = log.IndexOf(WM_SETREDRAW, off + 1);
-    EXPECT_LT(off, moved);
-    EXPECT_LT(moved, on);
+    EXPECT_EQ(0, log.Count(WM_SETREDRAW));
+    ASSERT_EQ(1u, flags.Flags().size());
+    EXPECT_EQ(0u, flags.Flags()[0] & (SWP_NOCOPYBITS | SWP_NOREDRAW));
     EXPECT_EQ(Offset(rc, 30, 0), Where(h));
     EXPECT_TRUE(IsWindowVisible(h));
+    EXPECT_TRUE(UpdateRegionIs(h, {})) << DescribeUpdateRegion(h);
+    PixelImage after(kWidth + 30, kHeight);
+    ASSERT_TRUE(after.CaptureFrom(m_parent.Handle()));
+    int nDiffering = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nDiffering += before.PixelAt(x, y) != after.PixelAt(x + 30, y);
+    EXPECT_EQ(0, nDiffering);
+}
+
+// One that changes size is moved without drawing and repainted whole, edge
+// included, by the engine.
+TEST_F(ResizeTest, ResizedControlIsMovedWithoutDrawingAndRepaintedWhole)
+{
+    SetGripMode(m_layout, GripMode::Hidden);
+    const RECT rc = { 20, 20, 100, 50 };
+    HWND h = Add("Edit", "text", ES_LEFT, rc, WS_EX_CLIENTEDGE);
+    const RateSet stretchX = { 0, 1, 0, 0 };
+    ASSERT_TRUE(Anchor(h, stretchX));
+    GrowBy(30, 0);
+    MessageRecorder log(h);
+    MoveFlagsRecorder flags(h);
+    m_layout.Resize();
+
+    EXPECT_EQ(0, log.Count(WM_SETREDRAW));
+    ASSERT_EQ(1u, flags.Flags().size());
+    EXPECT_EQ(UINT(SWP_NOCOPYBITS | SWP_NOREDRAW),
+              flags.Flags()[0] & (SWP_NOCOPYBITS | SWP_NOREDRAW));
+    EXPECT_EQ(Offset(rc, 0, 30, 0, 0), Where(h));
+    RECT client;
+    GetClientRect(h, &client);
+    EXPECT_TRUE(UpdateRegionIs(h, { client })) << DescribeUpdateRegion(h);
+    log.Clear();
+    UpdateWindow(h);
+    EXPECT_EQ(1, log.Count(WM_NCPAINT));
 }
 
 TEST_F(ResizeTest, HiddenControlIsMovedWithoutRedrawMessagesOrRepaint)
@@ -439,23 +515,21 @@ TEST_F(ResizeTest, PassInvalidatesExactlyTheUncoveredStripsForErasing)
     };
     EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), strips))
         << DescribeUpdateRegion(m_parent.Handle());
-    RECT client;
-    GetClientRect(hButton, &client);
-    EXPECT_TRUE(UpdateRegionIs(hButton, { client })) << DescribeUpdateRegion(hButton);
-    GetClientRect(hText, &client);
-    EXPECT_TRUE(UpdateRegionIs(hText, { client })) << DescribeUpdateRegion(hText);
+    // Both only moved: their pixels were copied.
+    EXPECT_TRUE(UpdateRegionIs(hButton, {})) << DescribeUpdateRegion(hButton);
+    EXPECT_TRUE(UpdateRegionIs(hText, {})) << DescribeUpdateRegion(hText);
     const std::vector<WPARAM> redraw = { FALSE, TRUE };
     EXPECT_EQ(redraw, gripLog.WParamsOf(WM_SETREDRAW));
 
+    parentLog.Clear();
     UpdateWindow(m_parent.Handle());
     EXPECT_EQ(1, parentLog.Count(WM_ERASEBKGND));
     EXPECT_EQ(1, parentLog.Count(WM_PAINT));
 }
 
-// A list-like control repaints itself when its size changes; one that only
-// moves gets no WM_SIZE and is repainted whole, with erase. The dialog gets
-// nothing either way.
-TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeOnlyWhenItMovesWithoutResizing)
+// A list-like control is repainted whole, with erase, whether it moves or
+// only changes size, and the dialog repaints what it uncovered.
+TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeWhetherItMovesOrResizes)
 {
     ASSERT_TRUE(RegisterPlainClass("View32"));    // list-like by name, default procedure
     SetGripMode(m_layout, GripMode::Hidden);
@@ -472,12 +546,14 @@ TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeOnlyWhenItMovesWithoutResizing
     m_layout.Resize();
     EXPECT_EQ(Offset(rc, 25, 15), Where(hMoved));
     EXPECT_EQ(MakeRect(20, 210, 325, 390), Where(hResized));
-    const std::vector<WPARAM> redraw = { FALSE, TRUE };
-    EXPECT_EQ(redraw, movedLog.WParamsOf(WM_SETREDRAW));
-    EXPECT_EQ(redraw, resizedLog.WParamsOf(WM_SETREDRAW));
-    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), {})) << DescribeUpdateRegion(m_parent.Handle());
+    EXPECT_EQ(0, movedLog.Count(WM_SETREDRAW));
+    EXPECT_EQ(0, resizedLog.Count(WM_SETREDRAW));
+    const std::vector<RECT> uncovered = { MakeRect(20, 20, 300, 35), MakeRect(20, 20, 45, 200) };
+    EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), uncovered))
+        << DescribeUpdateRegion(m_parent.Handle());
     EXPECT_TRUE(UpdateRegionIs(hMoved, { rcClient })) << DescribeUpdateRegion(hMoved);
-    EXPECT_TRUE(UpdateRegionIs(hResized, {})) << DescribeUpdateRegion(hResized);
+    EXPECT_TRUE(UpdateRegionIs(hResized, { MakeRect(0, 0, 305, 180) }))
+        << DescribeUpdateRegion(hResized);
     UpdateWindow(hMoved);
     EXPECT_EQ(1, movedLog.Count(WM_ERASEBKGND));
 }
@@ -592,6 +668,91 @@ TEST_F(ResizeTest, ThePassAllocatesNothing)
         m_layout.Resize();
         EXPECT_EQ(nAllocations, counting_heap::Now().allocations) << s.dx << ", " << s.dy;
         EXPECT_NE(before, Where(controls[0]));
+    }
+}
+
+// Destroys another window when its own window is moved, as a control's
+// handler might in the middle of a pass.
+class DestroyOnMove {
+public:
+    DestroyOnMove(HWND hWnd, HWND hVictim)
+        : m_hWnd(hWnd), m_hVictim(hVictim),
+          m_pfnOld(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hWnd, GWLP_WNDPROC)))
+    {
+        SetPropA(hWnd, kProperty, this);
+        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
+    }
+    ~DestroyOnMove()
+    {
+        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+        RemovePropA(m_hWnd, kProperty);
+    }
+    DestroyOnMove(const DestroyOnMove&) = delete;
+    DestroyOnMove& operator=(const DestroyOnMove&) = delete;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        DestroyOnMove* pSelf = static_cast<DestroyOnMove*>(GetPropA(hWnd, kProperty));
+        if (message == WM_WINDOWPOSCHANGED && IsWindow(pSelf->m_hVictim))
+            DestroyWindow(pSelf->m_hVictim);
+        return CallWindowProcA(pSelf->m_pfnOld, hWnd, message, wParam, lParam);
+    }
+
+    static constexpr const char* kProperty = "DestroyOnMove";
+    HWND m_hWnd;
+    HWND m_hVictim;
+    WNDPROC m_pfnOld;
+};
+
+// Wine's EndDeferWindowPos stops at a window that is gone by its turn; the
+// moves after it are made all the same, of copied and repainted controls.
+TEST_F(ResizeTest, NoMoveIsLostWhenAControlIsDestroyedInThePass)
+{
+    SetGripMode(m_layout, GripMode::Hidden);
+    const RateSet stretchX = { 0, 1, 0, 0 };
+    struct Row { RECT rc; RateSet rates; RECT expected; } const rows[] = {
+        { MakeRect(20, 20, 100, 50), kMoveX, MakeRect(60, 20, 140, 50) },
+        { MakeRect(20, 60, 100, 90), kMoveX, MakeRect(60, 60, 140, 90) },
+        { MakeRect(20, 100, 100, 130), kMoveX, MakeRect(60, 100, 140, 130) },
+        { MakeRect(20, 140, 100, 170), stretchX, MakeRect(20, 140, 140, 170) },
+        { MakeRect(20, 180, 100, 210), stretchX, MakeRect(20, 180, 140, 210) },
+        { MakeRect(20, 220, 100, 250), stretchX, MakeRect(20, 220, 140, 250) },
+    };
+    std::vector<HWND> controls;
+    for (const Row& row : rows) {
+        controls.push_back(AddButton(row.rc));
+        ASSERT_TRUE(Anchor(controls.back(), row.rates));
+    }
+    // The first control of each batch destroys the second.
+    DestroyOnMove copied(controls[0], controls[1]);
+    DestroyOnMove repainted(controls[3], controls[4]);
+    GrowBy(40, 0);
+    m_layout.Resize();
+    EXPECT_FALSE(IsWindow(controls[1]));
+    EXPECT_FALSE(IsWindow(controls[4]));
+    for (size_t i : { 0u, 2u, 3u, 5u })
+        EXPECT_EQ(rows[i].expected, Where(controls[i])) << i;
+}
+
+// More controls than one batch takes: every one is placed.
+TEST_F(ResizeTest, ControlsBeyondOneBatchAreAllPlaced)
+{
+    SetGripMode(m_layout, GripMode::Hidden);
+    const RateSet stretchX = { 0, 1, 0, 0 };
+    std::vector<HWND> controls;
+    for (int i = 0; i < 300; ++i) {
+        const RECT rc = MakeRect(10 + (i % 20) * 20, 10 + (i / 20) * 20, 25 + (i % 20) * 20,
+                                 25 + (i / 20) * 20);
+        controls.push_back(Add("Static", "", SS_LEFT, rc));
+        ASSERT_TRUE(Anchor(controls.back(), i % 2 ? kMoveY : stretchX));
+    }
+    GrowBy(7, 5);
+    m_layout.Resize();
+    for (int i = 0; i < 300; ++i) {
+        const RECT rc = MakeRect(10 + (i % 20) * 20, 10 + (i / 20) * 20, 25 + (i % 20) * 20,
+                                 25 + (i / 20) * 20);
+        EXPECT_EQ(i % 2 ? Offset(rc, 0, 5) : Offset(rc, 0, 7, 0, 0), Where(controls[i])) << i;
     }
 }
 

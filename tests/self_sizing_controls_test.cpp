@@ -13,6 +13,7 @@
 #include "engine/rate_layout.h"
 #include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -225,37 +226,65 @@ const EdgeCase kEdgeCases[] = {
     { "DatePicker", DATETIMEPICK_CLASSA, DTS_SHORTDATEFORMAT, 0 },
 };
 
-class EdgeRepaintTest : public testing::TestWithParam<EdgeCase> {};
+class EdgeRepaintTest : public testing::TestWithParam<EdgeCase> {
+protected:
+    void SetUp() override
+    {
+        INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_DATE_CLASSES };
+        InitCommonControlsEx(&classes);
+        m_layout.Attach(m_parent.Handle());
+        SetGripMode(m_layout, GripMode::Hidden);
+        const EdgeCase& c = GetParam();
+        m_hCtrl = m_parent.AddChild(c.pszClass, "Edge", c.style, MakeRect(40, 40, 200, 64),
+                                    c.exStyle, kControlId);
+        ASSERT_TRUE(m_hCtrl);
+        RECT rcWindow, rcClient;
+        GetWindowRect(m_hCtrl, &rcWindow);
+        GetClientRect(m_hCtrl, &rcClient);
+        ASSERT_LT(rcClient.right, rcWindow.right - rcWindow.left) << "the control has an edge";
+    }
 
-// The move is made with drawing off, which leaves the edge where it was
-// drawn before; the control must repaint it at its new place.
-TEST_P(EdgeRepaintTest, MovedControlRepaintsItsEdge)
+    TestParentWindow m_parent{ kWidth, kHeight };
+    CRateLayout m_layout;
+    HWND m_hCtrl = NULL;
+};
+
+// A control that only moves is copied, edge and all: its new place shows
+// what its old place showed, before anything is painted.
+TEST_P(EdgeRepaintTest, MovedControlTakesItsEdgeAlong)
 {
-    INITCOMMONCONTROLSEX classes = { sizeof(classes), ICC_DATE_CLASSES };
-    InitCommonControlsEx(&classes);
-    TestParentWindow parent(kWidth, kHeight);
-    CRateLayout layout;
-    layout.Attach(parent.Handle());
-    const EdgeCase& c = GetParam();
-    HWND h = parent.AddChild(c.pszClass, "Edge", c.style, MakeRect(40, 40, 200, 64), c.exStyle,
-                             kControlId);
-    ASSERT_TRUE(h);
-    RECT rcWindow, rcClient;
-    GetWindowRect(h, &rcWindow);
-    GetClientRect(h, &rcClient);
-    ASSERT_LT(rcClient.right, rcWindow.right - rcWindow.left) << "the control has an edge";
     const RateSet moveX = { 1, 1, 0, 0 };
-    ASSERT_TRUE(layout.SetAnchor(h, &moveX));
-    ASSERT_TRUE(parent.SetClientSize(kWidth + 30, kHeight));
-    parent.Settle();
+    ASSERT_TRUE(m_layout.SetAnchor(m_hCtrl, &moveX));
+    ASSERT_TRUE(m_parent.SetClientSize(kWidth + 30, kHeight));
+    m_parent.Settle();
+    const RECT rc = m_parent.ChildRect(m_hCtrl);
+    PixelImage before(kWidth + 30, kHeight);
+    ASSERT_TRUE(before.CaptureFrom(m_parent.Handle()));
+    m_layout.Resize();
+    ASSERT_EQ(30, m_parent.ChildRect(m_hCtrl).left - rc.left);
+    PixelImage after(kWidth + 30, kHeight);
+    ASSERT_TRUE(after.CaptureFrom(m_parent.Handle()));
+    int nDiffering = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nDiffering += before.PixelAt(x, y) != after.PixelAt(x + 30, y);
+    EXPECT_EQ(0, nDiffering);
+}
 
-    MessageRecorder log(h);
-    layout.Resize();
-    UpdateWindow(h);
-    const int nOff = log.IndexOf(WM_SETREDRAW);
-    const int nOn = log.IndexOf(WM_SETREDRAW, nOff + 1);
-    ASSERT_GT(nOn, nOff);
-    EXPECT_GT(log.IndexOf(WM_NCPAINT, nOn), nOn) << "no edge painted once drawing is on again";
+// One that changes size is moved without drawing, which leaves the edge
+// where it was drawn before: the control must repaint it at its new place.
+TEST_P(EdgeRepaintTest, StretchedControlRepaintsItsEdge)
+{
+    const RateSet stretchX = { 0, 1, 0, 0 };
+    ASSERT_TRUE(m_layout.SetAnchor(m_hCtrl, &stretchX));
+    ASSERT_TRUE(m_parent.SetClientSize(kWidth + 30, kHeight));
+    m_parent.Settle();
+    MessageRecorder log(m_hCtrl);
+    m_layout.Resize();
+    const int nMoved = log.IndexOf(WM_WINDOWPOSCHANGED);
+    ASSERT_GE(nMoved, 0);
+    UpdateWindow(m_hCtrl);
+    EXPECT_GT(log.IndexOf(WM_NCPAINT, nMoved), nMoved) << "no edge painted after the move";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, EdgeRepaintTest, testing::ValuesIn(kEdgeCases),
