@@ -264,11 +264,7 @@ TEST_P(EdgeRepaintTest, MovedControlTakesItsEdgeAlong)
     ASSERT_EQ(30, m_parent.ChildRect(m_hCtrl).left - rc.left);
     PixelImage after(kWidth + 30, kHeight);
     ASSERT_TRUE(after.CaptureFrom(m_parent.Handle()));
-    int nDiffering = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            nDiffering += before.PixelAt(x, y) != after.PixelAt(x + 30, y);
-    EXPECT_EQ(0, nDiffering);
+    EXPECT_EQ(0, before.CountMovedDifferences(after, rc, 30, 0));
 }
 
 // One that changes size is moved without drawing, which leaves the edge

@@ -184,6 +184,16 @@ int PixelImage::CountDifferences(const PixelImage& other, POINT* pFirst) const
     return nDiffer;
 }
 
+int PixelImage::CountMovedDifferences(const PixelImage& moved, const RECT& rc, int dx,
+                                      int dy) const
+{
+    int nDiffer = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nDiffer += PixelAt(x, y) != moved.PixelAt(x + dx, y + dy);
+    return nDiffer;
+}
+
 bool PixelImage::WritePng(const std::string& path) const
 {
     if (!m_pBits)

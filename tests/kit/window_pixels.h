@@ -39,6 +39,9 @@ public:
     // Number of pixels that differ from other's (all of them if the sizes
     // differ); *pFirst receives the first differing point.
     int CountDifferences(const PixelImage& other, POINT* pFirst = NULL) const;
+    // Number of pixels of rc in this image that differ in moved at rc moved
+    // by (dx, dy): what a copy of rc's pixels to the new place got wrong.
+    int CountMovedDifferences(const PixelImage& moved, const RECT& rc, int dx, int dy) const;
 
     // An 8-bit RGB PNG, for looking at a failure.
     bool WritePng(const std::string& path) const;
