@@ -43,20 +43,29 @@ RECT Union(const RECT& a, const RECT& b)
 }  // namespace
 
 ChildRectReader::ChildRectReader(HWND hParent)
-    : m_hParent(hParent), m_bMapEach(true)
+    : m_hParent(hParent), m_bMapEach(true), m_bMirrored(IsMirrored(hParent))
 {
     m_ptOrigin.x = 0;
     m_ptOrigin.y = 0;
-    if (!IsMirrored(hParent) && ClientToScreen(hParent, &m_ptOrigin))
+    if (ClientToScreen(hParent, &m_ptOrigin))
         m_bMapEach = false;
 }
 
+// A mirrored parent's client origin is the right edge of its client area on
+// the screen, and its client x runs leftwards from there.
 bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
 {
     if (m_bMapEach)
         return CRateLayout::GetChildRect(m_hParent, hChild, pRect) != FALSE;
     if (!GetWindowRect(hChild, pRect))
         return false;
+    if (m_bMirrored) {
+        const LONG screenLeft = pRect->left;
+        pRect->left = m_ptOrigin.x - pRect->right;
+        pRect->right = m_ptOrigin.x - screenLeft;
+        OffsetRect(pRect, 0, -m_ptOrigin.y);
+        return true;
+    }
     OffsetRect(pRect, -m_ptOrigin.x, -m_ptOrigin.y);
     return true;
 }

@@ -13,8 +13,9 @@
 
 // Reads children's rectangles in the parent's client coordinates with one
 // window call each: the parent's client origin is read once. A mirrored
-// parent's client x runs from its right edge, so there each child is mapped
-// whole, as CRateLayout::GetChildRect does.
+// parent's client x runs from its right edge, and there a child's screen
+// rectangle is mirrored about that origin, as CRateLayout::GetChildRect
+// maps it.
 class ChildRectReader {
 public:
     explicit ChildRectReader(HWND hParent);
@@ -23,6 +24,7 @@ public:
 private:
     HWND m_hParent;
     bool m_bMapEach;
+    bool m_bMirrored;
     POINT m_ptOrigin;
 };
 

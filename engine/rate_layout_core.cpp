@@ -69,6 +69,15 @@ bool IsChildWindow(HWND hWnd)
     return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) != 0;
 }
 
+// Measured under wine, copies in a mirrored parent left a multiline edit's
+// scroll bar unpainted beside the size grip, at every step of a change of
+// height, where the same moves without drawing are repainted right: the
+// controls of a mirrored parent are moved without drawing and repainted.
+bool CopiesPixelsOfChildren(HWND hWnd)
+{
+    return !IsChildWindow(hWnd) && !IsMirrored(hWnd);
+}
+
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 {
     const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
@@ -115,6 +124,7 @@ CRateLayout::CRateLayout()
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
       m_pPass(NULL),
+      m_cxBitsAligned(0),
       m_hBrushBack(NULL),
       m_crBrush(0)
 {
@@ -150,6 +160,7 @@ BOOL CRateLayout::Attach(HWND hWnd)
         return FALSE;
     m_hWnd = hWnd;
     GetClientRect(hWnd, &m_rcInitial);
+    m_cxBitsAligned = m_rcInitial.right;
     m_children.Clear();
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
@@ -334,7 +345,7 @@ BOOL CRateLayout::Resize()
         FinishMove(*p, pass);
     m_pPass = pOuterPass;
     pass.Finish();
-    RepaintIfMirrored();
+    RepaintIfMirrored(rc);
     return TRUE;
 }
 
@@ -357,19 +368,6 @@ void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
         pChunk = pNext;
         nMoves -= nChunk;
     }
-}
-
-// A mirrored parent (WS_EX_LAYOUTRTL) is repainted whole after every pass.
-// Its children keep fixed distances from its right edge, so a change of
-// width moves each of them on the screen, and the window system leaves what
-// they showed where it was; and measured under wine, the targeted strips and
-// erases leave stale pixels after changes of height too, and the frame
-// refresh darkens the rounded corners of group boxes. A whole repaint leaves
-// nothing for the refresh to do (see RefreshFrames).
-void CRateLayout::RepaintIfMirrored() const
-{
-    if (IsMirrored(m_hWnd))
-        RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // Decides one control's move: its phase (move_batch.h), with its flags in
@@ -408,7 +406,7 @@ int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
     if (anchor.hCtrl == m_hGrip) {
         if (bVisible)
             SendMessageA(m_hGrip, WM_SETREDRAW, FALSE, 0);
-    } else if (bVisible && !traits.bPage && !IsChildWindow(m_hWnd)
+    } else if (bVisible && !traits.bPage && CopiesPixelsOfChildren(m_hWnd)
                && KeepsPixelsWhenMoved(anchor.hCtrl, cur, nr)) {
         anchor.nMovePhase = MOVE_PHASE_COPY;
     } else if (bVisible && !traits.bPage) {

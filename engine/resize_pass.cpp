@@ -1,5 +1,6 @@
 #include "engine/resize_pass.h"
 
+#include "engine/mirrored_region.h"
 #include "engine/rate_layout.h"
 
 InvalidationBatch::InvalidationBatch(HWND hParent, HRGN hRgnCollect, HRGN hRgnScratch)
@@ -30,7 +31,7 @@ void InvalidationBatch::Flush()
 {
     RECT rcBox;
     if (m_hRgnCollect && GetRgnBox(m_hRgnCollect, &rcBox) != NULLREGION)
-        InvalidateRgn(m_hParent, m_hRgnCollect, TRUE);
+        InvalidateRegion(m_hParent, m_hRgnCollect);
 }
 
 ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children)
