@@ -200,6 +200,7 @@ private:
     static void RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
                                 InvalidationBatch& strips);
     void RepaintIfMirrored(const RECT& rcClient);
+    void RepaintCutControls(LONG cx) const;
     ChildSnapshot* ReadySnapshot();
 
     // One term on its own (engine/expression_terms.h) warns as a rule does.
@@ -232,6 +233,7 @@ private:
     // sit at the right edge: that of the last pass, or the one that
     // KeepMirroredBits kept the bits for (see RepaintIfMirrored).
     LONG m_cxBitsAligned;
+    LONG m_cxLastPass;      // the client width of the last pass
     HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
     COLORREF m_crBrush;
     // The children as a pass or an erase listed them. An erase outside a

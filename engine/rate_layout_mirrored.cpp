@@ -43,6 +43,20 @@ BOOL CRateLayout::KeepMirroredBits(const RECT& rcOldClient, const RECT& rcNewCli
     return TRUE;
 }
 
+// Measured under wine, where the client area's moving (left) edge cuts a
+// mirrored control, a fresh paint of it differs from the copy of what it
+// showed uncut (a list box's scroll bar came out a few pixels apart): after
+// a change of width, the controls that reach past the new width are
+// repainted.
+void CRateLayout::RepaintCutControls(LONG cx) const
+{
+    for (const ControlAnchor* p = m_pHead; p; p = p->pNext) {
+        if (p->rcTaken.right > cx && p->rcTaken.left < cx && IsWindowVisible(p->hCtrl))
+            RedrawWindow(p->hCtrl, NULL, NULL,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+}
+
 // After a pass in a mirrored window whose width changed without the bits
 // kept at the right edge: when it got wider (see the top of the file; in the
 // stale-pixel drags the copy was there at some steps of a drag and not at
@@ -53,7 +67,13 @@ void CRateLayout::RepaintIfMirrored(const RECT& rcClient)
 {
     const LONG cx = rcClient.right - rcClient.left;
     const bool bBitsAligned = cx == m_cxBitsAligned;
+    const bool bWidthChanged = cx != m_cxLastPass;
     m_cxBitsAligned = cx;
-    if (!bBitsAligned && IsMirrored(m_hWnd))
+    m_cxLastPass = cx;
+    if (!bWidthChanged || !IsMirrored(m_hWnd))
+        return;
+    if (bBitsAligned)
+        RepaintCutControls(cx);
+    else
         RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
