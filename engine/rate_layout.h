@@ -194,7 +194,7 @@ private:
     BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
                              int horizontal, const wchar_t* pszRule);
 
-    int PlanMove(ControlAnchor& anchor, double dx, double dy);
+    int PlanMove(ControlAnchor& anchor, double dx, double dy, bool bMayCopy);
     void MoveInBatches(int nPhase, int nMoves, ResizePass& pass);
     void FinishMove(ControlAnchor& anchor, ResizePass& pass);
     static void RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,

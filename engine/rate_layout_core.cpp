@@ -338,8 +338,9 @@ BOOL CRateLayout::Resize()
     ResizePass pass(m_hWnd, pOuterPass ? NULL : m_hRgnBatch, m_hRgnCtrl, m_children);
     m_pPass = &pass;
     int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
+    const bool bMayCopy = CopiesPixelsOfChildren(m_hWnd);
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
-        ++nMoves[PlanMove(*p, dx, dy)];
+        ++nMoves[PlanMove(*p, dx, dy, bMayCopy)];
     MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY], pass);
     RepaintOverwrittenCopies(m_pHead);
     MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT], pass);
@@ -374,7 +375,9 @@ void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
 
 // Decides one control's move: its phase (move_batch.h), with its flags in
 // the anchor. A visible control that keeps its pixels is moved with them
-// copied; any other is moved without drawing and repainted by FinishMove.
+// copied where the parent lets the pass copy (bMayCopy, read once per pass:
+// CopiesPixelsOfChildren); any other is moved without drawing and repainted
+// by FinishMove.
 // The grip is moved with its drawing off, which hides it, and shown again
 // only where the grip rule shows it: it lies under its neighbours in the
 // z-order and clips itself against them, and a copy of it, or a move of it
@@ -384,7 +387,7 @@ void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
 // that pass repaints them as they move, and the window system keeps what
 // stays valid of the page and invalidates the rest. It is moved after the
 // copies, since its pass paints.
-int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
+int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy, bool bMayCopy)
 {
     anchor.nMoveFlags = 0;
     anchor.nMovePhase = MOVE_PHASE_NONE;
@@ -408,7 +411,7 @@ int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
     if (anchor.hCtrl == m_hGrip) {
         if (bVisible)
             SendMessageA(m_hGrip, WM_SETREDRAW, FALSE, 0);
-    } else if (bVisible && !traits.bPage && CopiesPixelsOfChildren(m_hWnd)
+    } else if (bVisible && !traits.bPage && bMayCopy
                && KeepsPixelsWhenMoved(anchor.hCtrl, cur, nr)) {
         anchor.nMovePhase = MOVE_PHASE_COPY;
     } else if (bVisible && !traits.bPage) {
