@@ -17,10 +17,11 @@ namespace {
 // A move with drawing off leaves a control's non-client edge unpainted, and
 // invalidating the control covers only its client area. List-like controls
 // repaint themselves, edge included, and never get here.
-void RepaintNonClientEdge(HWND hCtrl)
+// rcWindow is the control's window rectangle, in any coordinates.
+void RepaintNonClientEdge(HWND hCtrl, const RECT& rcWindow)
 {
-    RECT rcWindow, rcClient;
-    if (!GetWindowRect(hCtrl, &rcWindow) || !GetClientRect(hCtrl, &rcClient))
+    RECT rcClient;
+    if (!GetClientRect(hCtrl, &rcClient))
         return;
     if (rcWindow.right - rcWindow.left == rcClient.right
         && rcWindow.bottom - rcWindow.top == rcClient.bottom)
@@ -45,21 +46,6 @@ void RepaintMovedListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
 
 enum { CAPTION_CHARS = 260 };
 
-bool IsFrameStatic(DWORD style)
-{
-    switch (style & SS_TYPEMASK) {
-    case SS_BLACKFRAME:
-    case SS_GRAYFRAME:
-    case SS_WHITEFRAME:
-    case SS_ETCHEDHORZ:
-    case SS_ETCHEDVERT:
-    case SS_ETCHEDFRAME:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool HasCaption(HWND hCtrl)
 {
     wchar_t szText[CAPTION_CHARS];
@@ -77,19 +63,6 @@ DWORD ExStyleOf(HWND hCtrl)
 }
 
 }  // namespace
-
-// A class name that cannot be read is taken as empty.
-ControlKind ClassifyControl(HWND hCtrl)
-{
-    const WindowClassName name(hCtrl);
-    const DWORD style = StyleOf(hCtrl);
-
-    if (name.Is(L"Button") && (style & BS_TYPEMASK) == BS_GROUPBOX)
-        return ControlKind::GroupBox;
-    if (name.Is(L"Static") && IsFrameStatic(style))
-        return ControlKind::Frame;
-    return IsListLikeClass(name.Text()) ? ControlKind::Listlike : ControlKind::Solid;
-}
 
 // Read and measured in UTF-16, as the control paints it, whatever the
 // window's character set and the code page.
@@ -170,11 +143,20 @@ void CRateLayout::InvalidateUncovered(const RECT* pOld, const RECT* pNew) const
     InvalidateUncovered(*pOld, *pNew, now);
 }
 
-// The part arrays live on the stack: the resize pass allocates nothing.
 void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
                                    InvalidationBatch& strips)
 {
-    const ControlKind kind = ClassifyControl(hCtrl);
+    RECT rcWindow;
+    if (!GetWindowRect(hCtrl, &rcWindow))
+        rcWindow = rcNew;
+    RepaintAfterMove(hCtrl, ClassifyControl(hCtrl), rcOld, rcNew, rcWindow, strips);
+}
+
+// The part arrays live on the stack: the resize pass allocates nothing.
+void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcOld,
+                                   const RECT& rcNew, const RECT& rcWindow,
+                                   InvalidationBatch& strips)
+{
     if (kind == ControlKind::Listlike) {
         RepaintMovedListLike(hCtrl, rcOld, rcNew);
         RECT rcRow;
@@ -194,7 +176,7 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
     for (int i = 1; i < nParts; ++i)
         InvalidateUncovered(oldParts[i], newParts[i], strips);
     InvalidateRect(hCtrl, NULL, FALSE);
-    RepaintNonClientEdge(hCtrl);
+    RepaintNonClientEdge(hCtrl, rcWindow);
 }
 
 void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNew) const

@@ -1,5 +1,6 @@
 #include "engine/resize_pass.h"
 
+#include "engine/move_batch.h"
 #include "engine/rate_layout.h"
 
 InvalidationBatch::InvalidationBatch(HWND hParent, HRGN hRgnCollect, HRGN hRgnScratch)
@@ -33,10 +34,12 @@ void InvalidationBatch::Flush()
         InvalidateRgn(m_hParent, m_hRgnCollect, TRUE);
 }
 
-ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children)
+ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children,
+                       ControlAnchor* pAnchors)
     : m_hParent(hParent),
       m_strips(hParent, hRgnStrips, hRgnScratch),
       m_children(children),
+      m_pAnchors(pAnchors),
       m_bTried(false),
       m_pBatchFirst(NULL),
       m_pBatchEnd(NULL),
@@ -55,8 +58,10 @@ ChildSnapshot* ResizePass::Children()
 {
     if (!m_bTried) {
         m_bTried = true;
-        if (m_children.Take(m_hParent, false))
+        if (m_children.Take(m_hParent, false)) {
+            NoteKnownKinds();
             NoteBatchMoving();
+        }
     }
     return m_children.IsTaken() ? &m_children : NULL;
 }
@@ -93,5 +98,19 @@ void ResizePass::NoteBatchMoving()
     for (ControlAnchor* p = m_pBatchFirst; p && p != m_pBatchEnd; p = p->pNext) {
         if (p->nMovePhase == m_nBatchPhase)
             m_children.NoteMoving(p->hCtrl, p->rcAsked);
+    }
+}
+
+// The anchors know their controls' classes, and a control that the pass
+// moves had its style read when its move was planned.
+void ResizePass::NoteKnownKinds()
+{
+    for (const ControlAnchor* p = m_pAnchors; p; p = p->pNext) {
+        const int i = p->nClass ? m_children.Find(p->hCtrl) : -1;
+        if (i < 0)
+            continue;
+        m_children.NoteClass(i, p->nClass);
+        if (p->nMovePhase != MOVE_PHASE_NONE)
+            m_children.NoteKind(i, p->kind);
     }
 }

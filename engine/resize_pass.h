@@ -38,7 +38,10 @@ private:
 // makes. The pass keeps it for the erases of the paint that follows.
 class ResizePass {
 public:
-    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children);
+    // pAnchors: the engine's anchor list, whose planned moves tell the
+    // snapshot the kinds of the controls they move.
+    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children,
+               ControlAnchor* pAnchors);
 
     // The strips the moves uncover, invalidated together by Finish.
     InvalidationBatch& Strips() { return m_strips; }
@@ -63,10 +66,12 @@ public:
 
 private:
     void NoteBatchMoving();
+    void NoteKnownKinds();
 
     HWND m_hParent;
     InvalidationBatch m_strips;
     ChildSnapshot& m_children;
+    ControlAnchor* m_pAnchors;
     bool m_bTried;
     ControlAnchor* m_pBatchFirst;
     ControlAnchor* m_pBatchEnd;
