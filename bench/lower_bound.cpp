@@ -13,26 +13,44 @@ bool SameSize(const RECT& a, const RECT& b)
     return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
 
-// Paints the control onto the background colour and keeps every pixel that
-// came out different.
+// Paints the control onto the background colour and onto its opposite: a
+// pixel that comes out other than the background is ink, one that comes out
+// the same on both is painted.
 std::vector<unsigned char> ReadInk(HWND hCtrl, const RECT& rc, COLORREF crBack)
 {
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     std::vector<unsigned char> ink;
-    PixelImage canvas(width, height);
-    if (!canvas.IsValid())
+    PixelImage onBack(width, height);
+    PixelImage onProbe(width, height);
+    if (!onBack.IsValid() || !onProbe.IsValid())
         return ink;
-    canvas.Fill(crBack);
-    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
-    const PixelView pixels(canvas);
-    if (!pixels.IsValid())
+    onBack.Fill(crBack);
+    onProbe.Fill(crBack ^ 0xFFFFFF);
+    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(onBack.DC()), PRF_CLIENT);
+    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(onProbe.DC()), PRF_CLIENT);
+    const PixelView back(onBack);
+    const PixelView probe(onProbe);
+    if (!back.IsValid() || !probe.IsValid())
         return ink;
     ink.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            ink[static_cast<size_t>(y) * width + x] = pixels.At(x, y) != crBack;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF cr = back.At(x, y);
+            ink[static_cast<size_t>(y) * width + x] = cr != crBack ? ControlShape::kInk
+                : cr == probe.At(x, y) ? ControlShape::kPainted : ControlShape::kNone;
+        }
+    }
     return ink;
+}
+
+bool PaintedByAny(const std::vector<const ControlShape*>& shapes, int x, int y)
+{
+    for (const ControlShape* pShape : shapes) {
+        if (pShape->Paints(x, y))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -45,7 +63,18 @@ bool ControlShape::Draws(int x, int y) const
         return true;
     const int width = rc.right - rc.left;
     const size_t i = static_cast<size_t>(y - rc.top) * width + (x - rc.left);
-    return i < ink.size() && ink[i];
+    return i < ink.size() && ink[i] == kInk;
+}
+
+bool ControlShape::Paints(int x, int y) const
+{
+    if (!bVisible || x < rc.left || y < rc.top || x >= rc.right || y >= rc.bottom)
+        return false;
+    if (!bSeeThrough)
+        return true;
+    const int width = rc.right - rc.left;
+    const size_t i = static_cast<size_t>(y - rc.top) * width + (x - rc.left);
+    return i < ink.size() && ink[i] != kNone;
 }
 
 bool IsSeeThroughControl(HWND hCtrl)
@@ -99,9 +128,16 @@ long RepaintLowerBound(const std::vector<ControlShape>& before,
         const ControlShape& now = after[i];
         if (!was.bVisible || EqualRect(&was.rc, &now.rc))
             continue;
+        std::vector<const ControlShape*> others;    // those that may paint there now
+        for (size_t j = 0; j < after.size(); ++j) {
+            RECT rcCommon;
+            if (j != i && IntersectRect(&rcCommon, &after[j].rc, &was.rc))
+                others.push_back(&after[j]);
+        }
         for (int y = was.rc.top; y < was.rc.bottom; ++y)
             for (int x = was.rc.left; x < was.rc.right; ++x)
-                if (was.Draws(x, y) && !now.Draws(x, y))
+                if (was.Draws(x, y) && !now.Paints(x, y)
+                    && !PaintedByAny(others, x, y))
                     pMask->Mark(x, y);
     }
     const RECT right = { oldClient.cx, 0, newClient.cx, newClient.cy };

@@ -112,7 +112,9 @@ StepSample ScriptedDrag::Step(SIZE change)
     std::vector<ControlShape> shapes = ReadControlShapes(m_hDlg, m_crBack, &m_shapes);
     m_meter.SetPassive(false);
     sample.lowerBound = RepaintLowerBound(m_shapes, shapes, oldClient, ClientSize(), &m_lowerBound);
-    sample.missed = m_lowerBound.CountNotIn(m_meter.Invalidated());
+    // A see-through control's own paint erases the dialog's background under
+    // it into its own context, outside any update region of the dialog.
+    sample.missed = m_lowerBound.CountNotIn(m_meter.Invalidated(), m_meter.ErasedAnywhere());
     NoteExcess(m_meter.Invalidated(), m_lowerBound);
     m_shapes.swap(shapes);
 

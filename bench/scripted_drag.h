@@ -23,7 +23,8 @@ struct StepSample {
     long controls = 0;          // control pixels in update regions
     int controlBackgrounds = 0; // dialog erases made for controls' own paints
     long lowerBound = 0;        // dialog pixels that had to change
-    long missed = 0;            // of those, pixels no update region held
+    long missed = 0;            // of those, pixels no update region held and
+                                // no erase painted
     long flicker = 0;           // pixels erased to the background, then drawn
                                 // over by a control within the same step
     long windowCalls = 0;       // window-system calls of the step (the meter's
