@@ -69,7 +69,7 @@ bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
 
 ChildSnapshot::ChildSnapshot()
     : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pClasses(NULL), m_pbMoving(NULL),
-      m_pByHandle(NULL),
+      m_pbPlaced(NULL), m_pByHandle(NULL),
       m_pFound(NULL),
       m_nCapacity(0), m_nCount(0), m_bTaken(false), m_bIndexStale(true), m_bKept(false),
       m_dwUsed(0)
@@ -88,6 +88,7 @@ void ChildSnapshot::FreeStorage()
     delete[] m_pKinds;
     delete[] m_pClasses;
     delete[] m_pbMoving;
+    delete[] m_pbPlaced;
     delete[] m_pByHandle;
     delete[] m_pFound;
 }
@@ -102,25 +103,52 @@ void ChildSnapshot::Clear()
 
 bool ChildSnapshot::Take(HWND hParent, bool bMayGrow)
 {
+    if (!List(hParent, bMayGrow))
+        return false;
+    ReadOtherPlaces(hParent);
+    return true;
+}
+
+bool ChildSnapshot::List(HWND hParent, bool bMayGrow)
+{
     Clear();
-    const ChildRectReader reader(hParent);
     int n = 0;
     for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         if (n == m_nCapacity && (!bMayGrow || !Grow()))
             return false;
         m_phChildren[n] = hChild;
-        if (!reader.Read(hChild, &m_pRects[n]))
-            SetRectEmpty(&m_pRects[n]);     // no defined place: never reached
+        SetRectEmpty(&m_pRects[n]);
         m_pKinds[n] = kUnclassified;
         m_pClasses[n] = 0;
         m_pbMoving[n] = false;
+        m_pbPlaced[n] = false;
         ++n;
     }
     m_nCount = n;
     m_bTaken = true;
     SortByHandle();
     return true;
+}
+
+void ChildSnapshot::NotePlace(int i, const RECT& rc)
+{
+    m_pRects[i] = rc;
+    m_pbPlaced[i] = true;
+    m_bIndexStale = true;
+}
+
+void ChildSnapshot::ReadOtherPlaces(HWND hParent)
+{
+    const ChildRectReader reader(hParent);
+    for (int i = 0; i < m_nCount; ++i) {
+        if (m_pbPlaced[i])
+            continue;
+        if (!reader.Read(m_phChildren[i], &m_pRects[i]))
+            SetRectEmpty(&m_pRects[i]);     // no defined place: never reached
+        m_pbPlaced[i] = true;
+    }
+    m_bIndexStale = true;
 }
 
 // Everything grows together, and only when all of it could be made.
@@ -132,17 +160,19 @@ bool ChildSnapshot::Grow()
     int* pKinds = NULL;
     unsigned* pClasses = NULL;
     bool* pbMoving = NULL;
+    bool* pbPlaced = NULL;
     int* pByHandle = NULL;
     int* pFound = NULL;
     if (!m_grid.Reserve(nCapacity) || !Renew(phChildren, nCapacity) || !Renew(pRects, nCapacity)
         || !Renew(pKinds, nCapacity) || !Renew(pClasses, nCapacity)
-        || !Renew(pbMoving, nCapacity)
+        || !Renew(pbMoving, nCapacity) || !Renew(pbPlaced, nCapacity)
         || !Renew(pByHandle, nCapacity) || !Renew(pFound, nCapacity)) {
         delete[] phChildren;
         delete[] pRects;
         delete[] pKinds;
         delete[] pClasses;
         delete[] pbMoving;
+        delete[] pbPlaced;
         delete[] pByHandle;
         delete[] pFound;
         return false;
@@ -153,6 +183,7 @@ bool ChildSnapshot::Grow()
         pKinds[i] = m_pKinds[i];
         pClasses[i] = m_pClasses[i];
         pbMoving[i] = m_pbMoving[i];
+        pbPlaced[i] = m_pbPlaced[i];
     }
     FreeStorage();
     m_phChildren = phChildren;
@@ -160,6 +191,7 @@ bool ChildSnapshot::Grow()
     m_pKinds = pKinds;
     m_pClasses = pClasses;
     m_pbMoving = pbMoving;
+    m_pbPlaced = pbPlaced;
     m_pByHandle = pByHandle;
     m_pFound = pFound;
     m_nCapacity = nCapacity;

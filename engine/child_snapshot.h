@@ -38,6 +38,11 @@ public:
     // do not fit the storage, which grows only if bMayGrow. After false the
     // snapshot is empty.
     bool Take(HWND hParent, bool bMayGrow);
+    // Take in two steps, for one who knows some of the places already: the
+    // children are listed, told their places, and the rest are read.
+    bool List(HWND hParent, bool bMayGrow);
+    void NotePlace(int i, const RECT& rc);
+    void ReadOtherPlaces(HWND hParent);
     void Clear();
     bool IsTaken() const { return m_bTaken; }
 
@@ -94,6 +99,7 @@ private:
     int* m_pKinds;          // a ControlKind, or -1 until classified
     unsigned* m_pClasses;   // CONTROL_CLASS_ bits, or 0 until read
     bool* m_pbMoving;
+    bool* m_pbPlaced;       // whether m_pRects holds the child's place yet
     int* m_pByHandle;       // indices in the order of their handles
     int* m_pFound;
     int m_nCapacity;

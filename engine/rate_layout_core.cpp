@@ -330,6 +330,8 @@ BOOL CRateLayout::Resize()
     int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
         ++nMoves[PlanMove(*p, dx, dy, reader, bParentShown, bMayCopy)];
+    if (nMoves[MOVE_PHASE_COPY] + nMoves[MOVE_PHASE_REPAINT] > 0)
+        pass.TakeChildrenBeforeMoves();
     MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY], pass);
     RepaintOverwrittenCopies(m_pHead);
     MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT], pass);
@@ -403,8 +405,10 @@ int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy,
     RECT cur;
     if (!reader.Read(anchor.hCtrl, &cur)) {
         anchor.nClass = 0;
+        SetRectEmpty(&anchor.rcFrom);
         return MOVE_PHASE_NONE;     // destroyed or foreign: no defined place to compare
     }
+    anchor.rcFrom = cur;
     RECT nr = PlacedByRates(anchor.rcInitial, anchor.rates, dx, dy);
     if (SameRect(nr, cur))
         return MOVE_PHASE_NONE;
@@ -415,7 +419,6 @@ int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy,
     if (IsInPlace(nr, cur, anchor))
         return MOVE_PHASE_NONE;
 
-    anchor.rcFrom = cur;
     anchor.rcAsked = nr;
     anchor.kind = KindOf(nClass, style);
     anchor.nMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;

@@ -87,32 +87,72 @@ void MeasureCaption(HWND hCtrl, SIZE* pSize)
     ReleaseDC(hCtrl, hDC);
 }
 
-void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
+namespace {
+
+// What a control's parts depend on besides its rectangle, read once for the
+// two places of a move: the styles, and a group box's caption.
+struct PartLook {
+    DWORD style;
+    DWORD exStyle;
+    SIZE caption;
+    bool bHasCaption;
+};
+
+PartLook ReadPartLook(HWND hCtrl, ControlKind kind)
+{
+    PartLook look = { 0, 0, { 0, 0 }, false };
+    if (kind != ControlKind::GroupBox && kind != ControlKind::Frame)
+        return look;
+    if (kind == ControlKind::GroupBox) {
+        MeasureCaption(hCtrl, &look.caption);
+        look.bHasCaption = HasCaption(hCtrl);
+    }
+    look.style = StyleOf(hCtrl);
+    look.exStyle = ExStyleOf(hCtrl);
+    return look;
+}
+
+void GroupBoxPartsOf(const PartLook& look, const RECT& rc, RECT* pParts)
+{
+    const CaptionPlacement placement = PlaceCaption(look.style, rc, look.caption.cx);
+    GroupBoxParts(rc, look.caption, placement.k, look.bHasCaption, pParts);
+    const int d = EdgeThickness(look.exStyle);
+    if (d != 0)
+        AdjustGroupBoxParts(pParts, d, placement.a);
+}
+
+void FramePartsOf(const PartLook& look, const RECT& rc, RECT* pParts)
+{
+    FrameParts(rc, FrameLineWidth(look.style), EdgeThickness(look.exStyle), pParts);
+}
+
+void PartRectsOf(const PartLook& look, const RECT& rc, RECT* pParts, ControlKind kind)
 {
     switch (kind) {
     case ControlKind::GroupBox:
-        GetGroupBoxParts(hCtrl, pRect, pParts);
+        GroupBoxPartsOf(look, rc, pParts);
         break;
     case ControlKind::Frame:
-        GetFrameParts(hCtrl, pRect, pParts);
+        FramePartsOf(look, rc, pParts);
         break;
     default:
-        pParts[0] = *pRect;
-        pParts[1] = *pRect;
+        pParts[0] = rc;
+        pParts[1] = rc;
         break;
     }
     ClipPartsToWhole(pParts, PartCount(kind));
 }
 
+}  // namespace
+
+void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
+{
+    PartRectsOf(ReadPartLook(hCtrl, kind), *pRect, pParts, kind);
+}
+
 void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 {
-    SIZE caption;
-    MeasureCaption(hCtrl, &caption);
-    const CaptionPlacement placement = PlaceCaption(StyleOf(hCtrl), *pRect, caption.cx);
-    GroupBoxParts(*pRect, caption, placement.k, HasCaption(hCtrl), pParts);
-    const int d = EdgeThickness(ExStyleOf(hCtrl));
-    if (d != 0)
-        AdjustGroupBoxParts(pParts, d, placement.a);
+    GroupBoxPartsOf(ReadPartLook(hCtrl, ControlKind::GroupBox), *pRect, pParts);
 }
 
 void AdjustGroupBoxParts(RECT* pParts, int d, int a)
@@ -122,7 +162,7 @@ void AdjustGroupBoxParts(RECT* pParts, int d, int a)
 
 void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 {
-    FrameParts(*pRect, FrameLineWidth(StyleOf(hCtrl)), EdgeThickness(ExStyleOf(hCtrl)), pParts);
+    FramePartsOf(ReadPartLook(hCtrl, ControlKind::Frame), *pRect, pParts);
 }
 
 // The strips are invalidated for erasing: a dialog paints nothing of its own,
@@ -167,8 +207,9 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcO
     const int nParts = PartCount(kind);
     PartRects oldParts;
     PartRects newParts;
-    GetPartRects(hCtrl, &rcOld, oldParts, kind);
-    GetPartRects(hCtrl, &rcNew, newParts, kind);
+    const PartLook look = ReadPartLook(hCtrl, kind);
+    PartRectsOf(look, rcOld, oldParts, kind);
+    PartRectsOf(look, rcNew, newParts, kind);
     if (kind == ControlKind::GroupBox) {
         for (int i = 0; i < nParts; ++i)
             oldParts[i] = InflatedUnlessEmpty(oldParts[i], 1);

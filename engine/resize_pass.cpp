@@ -59,7 +59,7 @@ ChildSnapshot* ResizePass::Children()
     if (!m_bTried) {
         m_bTried = true;
         if (m_children.Take(m_hParent, false)) {
-            NoteKnownKinds();
+            NoteKnown(false);
             NoteBatchMoving();
         }
     }
@@ -101,15 +101,30 @@ void ResizePass::NoteBatchMoving()
     }
 }
 
+void ResizePass::TakeChildrenBeforeMoves()
+{
+    if (m_bTried)
+        return;
+    m_bTried = true;
+    if (!m_children.List(m_hParent, false))
+        return;
+    NoteKnown(true);
+    m_children.ReadOtherPlaces(m_hParent);
+}
+
 // The anchors know their controls' classes, and a control that the pass
-// moves had its style read when its move was planned.
-void ResizePass::NoteKnownKinds()
+// moves had its style read when its move was planned; before the moves
+// (bPlaces), each anchored control is where planning found it (rcFrom).
+void ResizePass::NoteKnown(bool bPlaces)
 {
     for (const ControlAnchor* p = m_pAnchors; p; p = p->pNext) {
-        const int i = p->nClass ? m_children.Find(p->hCtrl) : -1;
+        const int i = m_children.Find(p->hCtrl);
         if (i < 0)
             continue;
-        m_children.NoteClass(i, p->nClass);
+        if (bPlaces)
+            m_children.NotePlace(i, p->rcFrom);
+        if (p->nClass)
+            m_children.NoteClass(i, p->nClass);
         if (p->nMovePhase != MOVE_PHASE_NONE)
             m_children.NoteKind(i, p->kind);
     }

@@ -33,9 +33,10 @@ private:
 // One resize pass: made on the stack by CRateLayout::Resize and handed to
 // what it calls. The window system erases the parent after every move of a
 // control; those erases find the pass through the engine and share one
-// snapshot of the children, made at the pass's first erase (no window is
-// made or destroyed while a pass runs) and told of every move the pass
-// makes. The pass keeps it for the erases of the paint that follows.
+// snapshot of the children, made before the first move of a pass that moves
+// anything, or else at its first erase (no window is made or destroyed while
+// a pass runs), and told of every move the pass makes. The pass keeps it for
+// the erases of the paint that follows.
 class ResizePass {
 public:
     // pAnchors: the engine's anchor list, whose planned moves tell the
@@ -50,6 +51,10 @@ public:
     // The parent's children as the snapshot saw them, or null when they do
     // not fit its storage, which a pass never grows.
     ChildSnapshot* Children();
+    // Makes the snapshot now, before any move, from the places, classes and
+    // kinds that planning the moves read: the first erase of the pass or the
+    // paint that follows would make it anyway.
+    void TakeChildrenBeforeMoves();
 
     // Around each move of a child: where it goes, then where it went.
     void NoteMoving(HWND hCtrl, const RECT& rcTo);
@@ -66,7 +71,7 @@ public:
 
 private:
     void NoteBatchMoving();
-    void NoteKnownKinds();
+    void NoteKnown(bool bPlaces);
 
     HWND m_hParent;
     InvalidationBatch m_strips;
