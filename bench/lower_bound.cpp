@@ -44,15 +44,6 @@ std::vector<unsigned char> ReadInk(HWND hCtrl, const RECT& rc, COLORREF crBack)
     return ink;
 }
 
-bool PaintedByAny(const std::vector<const ControlShape*>& shapes, int x, int y)
-{
-    for (const ControlShape* pShape : shapes) {
-        if (pShape->Paints(x, y))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool ControlShape::Draws(int x, int y) const
@@ -128,16 +119,9 @@ long RepaintLowerBound(const std::vector<ControlShape>& before,
         const ControlShape& now = after[i];
         if (!was.bVisible || EqualRect(&was.rc, &now.rc))
             continue;
-        std::vector<const ControlShape*> others;    // those that may paint there now
-        for (size_t j = 0; j < after.size(); ++j) {
-            RECT rcCommon;
-            if (j != i && IntersectRect(&rcCommon, &after[j].rc, &was.rc))
-                others.push_back(&after[j]);
-        }
         for (int y = was.rc.top; y < was.rc.bottom; ++y)
             for (int x = was.rc.left; x < was.rc.right; ++x)
-                if (was.Draws(x, y) && !now.Paints(x, y)
-                    && !PaintedByAny(others, x, y))
+                if (was.Draws(x, y) && !now.Draws(x, y))
                     pMask->Mark(x, y);
     }
     const RECT right = { oldClient.cx, 0, newClient.cx, newClient.cy };
@@ -145,4 +129,14 @@ long RepaintLowerBound(const std::vector<ControlShape>& before,
     pMask->MarkRect(right);
     pMask->MarkRect(bottom);
     return pMask->Count();
+}
+
+void MarkPainted(const std::vector<ControlShape>& shapes, PixelMask* pMask)
+{
+    for (const ControlShape& shape : shapes) {
+        for (int y = shape.rc.top; y < shape.rc.bottom; ++y)
+            for (int x = shape.rc.left; x < shape.rc.right; ++x)
+                if (shape.Paints(x, y))
+                    pMask->Mark(x, y);
+    }
 }

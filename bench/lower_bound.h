@@ -44,4 +44,8 @@ long RepaintLowerBound(const std::vector<ControlShape>& before,
                        const std::vector<ControlShape>& after,
                        SIZE oldClient, SIZE newClient, PixelMask* pMask);
 
+// Marks every pixel that a visible control paints: what its own paint
+// repaints, whatever the dialog invalidates.
+void MarkPainted(const std::vector<ControlShape>& shapes, PixelMask* pMask);
+
 #endif
