@@ -74,6 +74,17 @@ LRESULT CLayoutRoute::Route(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
             SetTimer(hWnd, LAYOUT_REFRESH_TIMER, kRefreshDelayMs, NULL);
         return result;
     }
+    case WM_NCCALCSIZE: {
+        if (!wParam)
+            break;
+        NCCALCSIZE_PARAMS* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+        const RECT rcOldClient = pParams->rgrc[2];
+        const LRESULT result = next.Call(message, wParam, lParam);
+        if (m_layout.KeepMirroredBits(rcOldClient, pParams->rgrc[0], static_cast<UINT>(result),
+                                      &pParams->rgrc[1]))
+            return result | WVR_VALIDRECTS;
+        return result;
+    }
     case WM_ERASEBKGND:
         // A page with the theme's tab texture paints it itself.
         if (HasDialogTexture(hWnd))

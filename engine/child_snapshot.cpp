@@ -43,7 +43,7 @@ RECT Union(const RECT& a, const RECT& b)
 }  // namespace
 
 ChildRectReader::ChildRectReader(HWND hParent)
-    : m_hParent(hParent), m_bOriginRead(false), m_bMapEach(true)
+    : m_hParent(hParent), m_bOriginRead(false), m_bMapEach(true), m_bMirrored(false)
 {
     m_ptOrigin.x = 0;
     m_ptOrigin.y = 0;
@@ -52,9 +52,12 @@ ChildRectReader::ChildRectReader(HWND hParent)
 void ChildRectReader::ReadOrigin() const
 {
     m_bOriginRead = true;
-    m_bMapEach = IsMirrored(m_hParent) || !ClientToScreen(m_hParent, &m_ptOrigin);
+    m_bMirrored = IsMirrored(m_hParent);
+    m_bMapEach = !ClientToScreen(m_hParent, &m_ptOrigin);
 }
 
+// A mirrored parent's client origin is the right edge of its client area on
+// the screen, and its client x runs leftwards from there.
 bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
 {
     if (!m_bOriginRead)
@@ -63,6 +66,13 @@ bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
         return CRateLayout::GetChildRect(m_hParent, hChild, pRect) != FALSE;
     if (!GetWindowRect(hChild, pRect))
         return false;
+    if (m_bMirrored) {
+        const LONG screenLeft = pRect->left;
+        pRect->left = m_ptOrigin.x - pRect->right;
+        pRect->right = m_ptOrigin.x - screenLeft;
+        OffsetRect(pRect, 0, -m_ptOrigin.y);
+        return true;
+    }
     OffsetRect(pRect, -m_ptOrigin.x, -m_ptOrigin.y);
     return true;
 }

@@ -13,8 +13,9 @@
 
 // Reads children's rectangles in the parent's client coordinates with one
 // window call each: the parent's client origin is read once, at the first
-// read. A mirrored parent's client x runs from its right edge, so there each
-// child is mapped whole, as CRateLayout::GetChildRect does.
+// read. A mirrored parent's client x runs from its right edge, and there a
+// child's screen rectangle is mirrored about that origin, as
+// CRateLayout::GetChildRect maps it.
 class ChildRectReader {
 public:
     explicit ChildRectReader(HWND hParent);
@@ -26,6 +27,7 @@ private:
     HWND m_hParent;
     mutable bool m_bOriginRead;
     mutable bool m_bMapEach;
+    mutable bool m_bMirrored;
     mutable POINT m_ptOrigin;
 };
 

@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include <algorithm>
+
 #include "engine/rate_arithmetic.h"
 
 namespace {
@@ -157,4 +159,22 @@ void ClipPartsToWhole(RECT* pParts, int nParts)
         if (HasNoArea(part))
             part = kEmptyRect;
     }
+}
+
+void MirroredValidRects(const RECT& oldClient, const RECT& newClient, RECT* pDestination,
+                        RECT* pSource)
+{
+    const int64_t width = std::min(static_cast<int64_t>(oldClient.right) - oldClient.left,
+                                   static_cast<int64_t>(newClient.right) - newClient.left);
+    const int64_t height = std::min(static_cast<int64_t>(oldClient.bottom) - oldClient.top,
+                                    static_cast<int64_t>(newClient.bottom) - newClient.top);
+    if (width <= 0 || height <= 0) {
+        *pDestination = kEmptyRect;
+        *pSource = kEmptyRect;
+        return;
+    }
+    *pDestination = MakeRect(newClient.right - width, newClient.top, newClient.right,
+                             newClient.top + height);
+    *pSource = MakeRect(oldClient.right - width, oldClient.top, oldClient.right,
+                        oldClient.top + height);
 }

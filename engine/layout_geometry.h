@@ -60,4 +60,13 @@ RECT InflatedUnlessEmpty(const RECT& rc, int n);
 // area becomes the empty rectangle.
 void ClipPartsToWhole(RECT* pParts, int nParts);
 
+// The bits a window laid out right to left keeps through a change of size,
+// for WM_NCCALCSIZE's valid rectangles: its children keep their distance
+// from the client area's right edge, so the kept part is the overlap of the
+// old and new client areas aligned at their right and top edges (screen
+// coordinates). Where and what to copy: pDestination in the new client
+// area, pSource in the old. Both are empty when the areas share nothing.
+void MirroredValidRects(const RECT& oldClient, const RECT& newClient, RECT* pDestination,
+                        RECT* pSource);
+
 #endif

@@ -81,6 +81,13 @@ public:
     static BOOL GetChildRect(HWND hParent, HWND hCtrl, RECT* pRect);
     BOOL IsGripVisible() const;
     BOOL Resize();
+    // For WM_NCCALCSIZE with wParam TRUE, after the default answer nAnswer,
+    // with the old and the new client rectangles: in a mirrored window the
+    // bits that the window system keeps stay at the right edge, where the
+    // children stay. TRUE with pValid[0] (destination) and pValid[1]
+    // (source) set when the answer is to add WVR_VALIDRECTS.
+    BOOL KeepMirroredBits(const RECT& rcOldClient, const RECT& rcNewClient, UINT nAnswer,
+                          RECT* pValid);
     COLORREF GetBkColor() const { return m_crBack; }
     void SetBkColor(COLORREF crBack) { m_crBack = crBack; }
 
@@ -201,7 +208,8 @@ private:
     void MoveInBatches(int nPhase, int nMoves, ResizePass& pass);
     void FinishMove(ControlAnchor& anchor, ResizePass& pass);
     void RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const;
-    void RepaintIfMirrored() const;
+    void RepaintIfMirrored(const RECT& rcClient);
+    void RepaintCutControls(LONG cx) const;
     ChildSnapshot* ReadySnapshot();
 
     // One term on its own (engine/expression_terms.h) warns as a rule does.
@@ -230,6 +238,11 @@ private:
     // The pass that is running, or null. The background erases that the
     // window system sends while a pass moves controls find it here.
     ResizePass* m_pPass;
+    // The client width at which what a mirrored window shows is known to
+    // sit at the right edge: that of the last pass, or the one that
+    // KeepMirroredBits kept the bits for (see RepaintIfMirrored).
+    LONG m_cxBitsAligned;
+    LONG m_cxLastPass;      // the client width of the last pass
     HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
     COLORREF m_crBrush;
     // The children as a pass or an erase listed them. An erase outside a

@@ -5,6 +5,7 @@
 
 #include "engine/list_view_header.h"
 #include "engine/rate_layout_internals.h"
+#include "engine/mirrored_region.h"
 #include "engine/resize_pass.h"
 #include "engine/window_traits.h"
 
@@ -167,7 +168,7 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
         LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl);
 
     if (HBRUSH hBrush = GetBackgroundBrush())
-        FillRgn(hDC, m_hRgnBack, hBrush);
+        FillRegion(hDC, m_hRgnBack, hBrush);
     return TRUE;
 }
 
@@ -193,8 +194,7 @@ ChildSnapshot* CRateLayout::ReadySnapshot()
 // now. The refresh ends the resize, and with it the kept snapshot.
 void CRateLayout::RefreshFrames()
 {
-    // A mirrored parent was repainted whole by the pass.
-    if (!m_hWnd || IsMirrored(m_hWnd))
+    if (!m_hWnd)
         return;
     InvalidationBatch frames(m_hWnd, m_hRgnBatch, m_hRgnCtrl);
     ChildSnapshot* pChildren = ReadySnapshot();

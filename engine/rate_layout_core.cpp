@@ -67,6 +67,15 @@ bool IsChildWindow(HWND hWnd)
     return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) != 0;
 }
 
+// Measured under wine, copies in a mirrored parent left a multiline edit's
+// scroll bar unpainted beside the size grip, at every step of a change of
+// height, where the same moves without drawing are repainted right: the
+// controls of a mirrored parent are moved without drawing and repainted.
+bool CopiesPixelsOfChildren(HWND hWnd)
+{
+    return !IsChildWindow(hWnd) && !IsMirrored(hWnd);
+}
+
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
 {
     const int64_t height = static_cast<int64_t>(heightFrom.bottom) - heightFrom.top;
@@ -113,6 +122,8 @@ CRateLayout::CRateLayout()
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
       m_pPass(NULL),
+      m_cxBitsAligned(0),
+      m_cxLastPass(0),
       m_hBrushBack(NULL),
       m_crBrush(0)
 {
@@ -148,6 +159,8 @@ BOOL CRateLayout::Attach(HWND hWnd)
         return FALSE;
     m_hWnd = hWnd;
     GetClientRect(hWnd, &m_rcInitial);
+    m_cxBitsAligned = m_rcInitial.right;
+    m_cxLastPass = m_rcInitial.right;
     m_children.Clear();
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
@@ -326,7 +339,7 @@ BOOL CRateLayout::Resize()
     m_pPass = &pass;
     const ChildRectReader reader(m_hWnd);
     const bool bParentShown = IsWindowVisible(m_hWnd) != FALSE;
-    const bool bMayCopy = !IsChildWindow(m_hWnd);
+    const bool bMayCopy = CopiesPixelsOfChildren(m_hWnd);
     int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
         ++nMoves[PlanMove(*p, dx, dy, reader, bParentShown, bMayCopy)];
@@ -339,7 +352,7 @@ BOOL CRateLayout::Resize()
         FinishMove(*p, pass);
     m_pPass = pOuterPass;
     pass.Finish();
-    RepaintIfMirrored();
+    RepaintIfMirrored(rc);
     return TRUE;
 }
 
@@ -369,25 +382,12 @@ void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
     }
 }
 
-// A mirrored parent (WS_EX_LAYOUTRTL) is repainted whole after every pass.
-// Its children keep fixed distances from its right edge, so a change of
-// width moves each of them on the screen, and the window system leaves what
-// they showed where it was; and measured under wine, the targeted strips and
-// erases leave stale pixels after changes of height too, and the frame
-// refresh darkens the rounded corners of group boxes. A whole repaint leaves
-// nothing for the refresh to do (see RefreshFrames).
-void CRateLayout::RepaintIfMirrored() const
-{
-    if (IsMirrored(m_hWnd))
-        RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-}
-
 // Decides one control's move: its phase (move_batch.h), with its flags and
 // kind in the anchor. A visible control that keeps its pixels is moved with
 // them copied; any other is moved without drawing and repainted by
 // FinishMove. Its place, class and style are read once here: visible is its
 // own WS_VISIBLE in a shown parent (bParentShown), and bMayCopy says whether
-// the parent may copy at all (see IsChildWindow).
+// the parent may copy at all (see CopiesPixelsOfChildren).
 // The grip is moved with its drawing off, which hides it, and shown again
 // only where the grip rule shows it: it lies under its neighbours in the
 // z-order and clips itself against them, and a copy of it, or a move of it

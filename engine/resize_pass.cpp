@@ -1,5 +1,6 @@
 #include "engine/resize_pass.h"
 
+#include "engine/mirrored_region.h"
 #include "engine/move_batch.h"
 #include "engine/rate_layout.h"
 
@@ -31,7 +32,7 @@ void InvalidationBatch::Flush()
 {
     RECT rcBox;
     if (m_hRgnCollect && GetRgnBox(m_hRgnCollect, &rcBox) != NULLREGION)
-        InvalidateRgn(m_hParent, m_hRgnCollect, TRUE);
+        InvalidateRegion(m_hParent, m_hRgnCollect);
 }
 
 ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children,

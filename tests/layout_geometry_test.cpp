@@ -191,6 +191,34 @@ TEST(UncoveredStrips, WorkedExamplesInOrder)
             << DescribeRect(c.oldRect) << " -> " << DescribeRect(c.newRect);
 }
 
+// The kept bits of a mirrored window stay at its client area's right edge,
+// whichever edge of the window was dragged.
+TEST(MirroredValidRects, KeepTheRightEdgeAndTheTop)
+{
+    struct Case { const char* pszWhat; RECT oldClient, newClient, destination, source; } const cases[] = {
+        { "wider to the right", { 100, 50, 300, 150 }, { 100, 50, 330, 160 },
+          { 130, 50, 330, 150 }, { 100, 50, 300, 150 } },
+        { "narrower from the right", { 100, 50, 300, 150 }, { 100, 50, 270, 140 },
+          { 100, 50, 270, 140 }, { 130, 50, 300, 140 } },
+        { "wider to the left", { 100, 50, 300, 150 }, { 70, 50, 300, 150 },
+          { 100, 50, 300, 150 }, { 100, 50, 300, 150 } },
+        { "moved and lower", { 100, 50, 300, 150 }, { 110, 60, 310, 100 },
+          { 110, 60, 310, 100 }, { 100, 50, 300, 90 } },
+        { "to nothing", { 100, 50, 300, 150 }, { 100, 50, 100, 150 },
+          { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
+        { "from nothing", { 100, 50, 100, 50 }, { 100, 50, 300, 150 },
+          { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
+        { "ends of the range", { INT_MIN, 0, INT_MAX, 10 }, { INT_MIN, 0, INT_MAX, 20 },
+          { INT_MIN, 0, INT_MAX, 10 }, { INT_MIN, 0, INT_MAX, 10 } },
+    };
+    for (const Case& c : cases) {
+        RECT destination, source;
+        MirroredValidRects(c.oldClient, c.newClient, &destination, &source);
+        EXPECT_EQ(c.destination, destination) << c.pszWhat;
+        EXPECT_EQ(c.source, source) << c.pszWhat;
+    }
+}
+
 TEST(ClipPartsToWhole, SmallGroupBoxKeepsItsPartsInsideItself)
 {
     const RECT rc = { 0, 0, 10, 3 };    // lower than half the caption

@@ -751,6 +751,29 @@ const DragCase kMirrored_AllControls_Proportional[] = {
 INSTANTIATE_TEST_SUITE_P(Mirrored_AllControls_Proportional, StalePixelsTest,
                          testing::ValuesIn(kMirrored_AllControls_Proportional), CaseName);
 
+// Changes of height and narrower widths get the targeted repaint in a
+// mirrored dialog too: pure vertical moves, and moves beside stretches.
+const DragCase kMirrored_AllControls_MovesY[] = {
+    { "Mirrored_AllControls_MovesY_DarkRed", HOST_FRAME_MIRRORED, &kAllControlsDialog,
+      RULES_TEXT, &kMovesY, kDarkRed, SW_HIDE, kUsualShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Mirrored_AllControls_MovesY, StalePixelsTest,
+                         testing::ValuesIn(kMirrored_AllControls_MovesY), CaseName);
+
+const DragCase kMirrored_AllControls_Mixed[] = {
+    { "Mirrored_AllControls_Mixed", HOST_FRAME_MIRRORED, &kAllControlsDialog, RULES_TEXT,
+      &kAllControlsMixedRules, kButtonFace, kAutoGrip, kNarrowShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Mirrored_AllControls_Mixed, StalePixelsTest,
+                         testing::ValuesIn(kMirrored_AllControls_Mixed), CaseName);
+
+const DragCase kMirrored_Search_Mixed[] = {
+    { "Mirrored_Search_Mixed_DarkRed", HOST_FRAME_MIRRORED, &kSearchDialog, RULES_TEXT,
+      &kSearchMixedRules, kDarkRed, kAutoGrip, kNarrowShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Mirrored_Search_Mixed, StalePixelsTest,
+                         testing::ValuesIn(kMirrored_Search_Mixed), CaseName);
+
 const DragCase kPage_InLaidOutDialog[] = {
     { "Page_InLaidOutDialog", HOST_PAGE_IN_LAID_OUT, &kSearchDialog, RULES_TABLE, NULL,
       kButtonFace, kAutoGrip, kUsualShrink },
