@@ -125,8 +125,11 @@ RULES_FILES = [
 def write(target, seeds):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
+    # Only the seeds written here are replaced: the corpus also keeps inputs
+    # that fuzzing found, named by their hash.
     for old in os.listdir(folder):
-        os.remove(os.path.join(folder, old))
+        if old.startswith("seed-"):
+            os.remove(os.path.join(folder, old))
     for i, data in enumerate(seeds):
         with open(os.path.join(folder, "seed-%02d" % i), "wb") as f:
             f.write(data)
