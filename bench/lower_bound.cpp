@@ -13,25 +13,34 @@ bool SameSize(const RECT& a, const RECT& b)
     return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
 
-// Paints the control onto the background colour and keeps every pixel that
-// came out different.
+// Paints the control onto the background colour and onto its opposite: a
+// pixel that comes out other than the background is ink, one that comes out
+// the same on both is painted.
 std::vector<unsigned char> ReadInk(HWND hCtrl, const RECT& rc, COLORREF crBack)
 {
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     std::vector<unsigned char> ink;
-    PixelImage canvas(width, height);
-    if (!canvas.IsValid())
+    PixelImage onBack(width, height);
+    PixelImage onProbe(width, height);
+    if (!onBack.IsValid() || !onProbe.IsValid())
         return ink;
-    canvas.Fill(crBack);
-    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.DC()), PRF_CLIENT);
-    const PixelView pixels(canvas);
-    if (!pixels.IsValid())
+    onBack.Fill(crBack);
+    onProbe.Fill(crBack ^ 0xFFFFFF);
+    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(onBack.DC()), PRF_CLIENT);
+    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(onProbe.DC()), PRF_CLIENT);
+    const PixelView back(onBack);
+    const PixelView probe(onProbe);
+    if (!back.IsValid() || !probe.IsValid())
         return ink;
     ink.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            ink[static_cast<size_t>(y) * width + x] = pixels.At(x, y) != crBack;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF cr = back.At(x, y);
+            ink[static_cast<size_t>(y) * width + x] = cr != crBack ? ControlShape::kInk
+                : cr == probe.At(x, y) ? ControlShape::kPainted : ControlShape::kNone;
+        }
+    }
     return ink;
 }
 
@@ -45,7 +54,18 @@ bool ControlShape::Draws(int x, int y) const
         return true;
     const int width = rc.right - rc.left;
     const size_t i = static_cast<size_t>(y - rc.top) * width + (x - rc.left);
-    return i < ink.size() && ink[i];
+    return i < ink.size() && ink[i] == kInk;
+}
+
+bool ControlShape::Paints(int x, int y) const
+{
+    if (!bVisible || x < rc.left || y < rc.top || x >= rc.right || y >= rc.bottom)
+        return false;
+    if (!bSeeThrough)
+        return true;
+    const int width = rc.right - rc.left;
+    const size_t i = static_cast<size_t>(y - rc.top) * width + (x - rc.left);
+    return i < ink.size() && ink[i] != kNone;
 }
 
 bool IsSeeThroughControl(HWND hCtrl)
@@ -109,4 +129,14 @@ long RepaintLowerBound(const std::vector<ControlShape>& before,
     pMask->MarkRect(right);
     pMask->MarkRect(bottom);
     return pMask->Count();
+}
+
+void MarkPainted(const std::vector<ControlShape>& shapes, PixelMask* pMask)
+{
+    for (const ControlShape& shape : shapes) {
+        for (int y = shape.rc.top; y < shape.rc.bottom; ++y)
+            for (int x = shape.rc.left; x < shape.rc.right; ++x)
+                if (shape.Paints(x, y))
+                    pMask->Mark(x, y);
+    }
 }

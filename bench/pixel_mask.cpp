@@ -40,6 +40,16 @@ long PixelMask::CountNotIn(const PixelMask& other) const
     return n;
 }
 
+long PixelMask::CountNotIn(const PixelMask& a, const PixelMask& b, const PixelMask& c) const
+{
+    long n = 0;
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+            n += m_flags[Index(x, y)] && !a.IsMarked(x, y) && !b.IsMarked(x, y)
+                && !c.IsMarked(x, y);
+    return n;
+}
+
 std::vector<RECT> RegionRects(HRGN hRgn)
 {
     std::vector<RECT> rects;

@@ -27,6 +27,8 @@ public:
     long Count() const;
     // Marked here and not in other (outside other counts as not marked).
     long CountNotIn(const PixelMask& other) const;
+    // Marked here and in none of the three.
+    long CountNotIn(const PixelMask& a, const PixelMask& b, const PixelMask& c) const;
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_width + x; }

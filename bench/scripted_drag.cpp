@@ -114,7 +114,14 @@ StepSample ScriptedDrag::Step(SIZE change)
     NoteOwners(shapes, erased.Width(), erased.Height(), 0);
     sample.flicker = FlickerPixels();
     sample.lowerBound = RepaintLowerBound(m_shapes, shapes, oldClient, ClientSize(), &m_lowerBound);
-    sample.missed = m_lowerBound.CountNotIn(m_meter.Invalidated());
+    // What a control paints now its own paint repaints (a group box its
+    // caption's cells, in the background colour too), and a see-through
+    // control's paint erases the dialog's background under it into its own
+    // context: neither needs an update region of the dialog.
+    m_painted.Reset(m_lowerBound.Width(), m_lowerBound.Height());
+    MarkPainted(shapes, &m_painted);
+    sample.missed = m_lowerBound.CountNotIn(m_meter.Invalidated(), m_meter.ErasedAnywhere(),
+                                            m_painted);
     NoteExcess(m_meter.Invalidated(), m_lowerBound);
     m_shapes.swap(shapes);
 

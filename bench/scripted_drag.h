@@ -23,7 +23,8 @@ struct StepSample {
     long controls = 0;          // control pixels in update regions
     int controlBackgrounds = 0; // dialog erases made for controls' own paints
     long lowerBound = 0;        // dialog pixels that had to change
-    long missed = 0;            // of those, pixels no update region held
+    long missed = 0;            // of those, pixels no update region held, no
+                                // erase painted and no control paints now
     long flicker = 0;           // pixels erased to the background, then drawn
                                 // over by a control within the same step
     long windowCalls = 0;       // window-system calls of the step (the meter's
@@ -78,6 +79,7 @@ private:
     RepaintMeter m_meter;
     std::vector<ControlShape> m_shapes;
     PixelMask m_lowerBound;
+    PixelMask m_painted;        // what the controls paint after the step
     std::map<int, long> m_excess;
     std::map<std::pair<int, int>, long> m_flickerBy;
     std::vector<int> m_owner;   // per client pixel: index of the control there, or -1

@@ -43,16 +43,22 @@ RECT Union(const RECT& a, const RECT& b)
 }  // namespace
 
 ChildRectReader::ChildRectReader(HWND hParent)
-    : m_hParent(hParent), m_bMapEach(true)
+    : m_hParent(hParent), m_bOriginRead(false), m_bMapEach(true)
 {
     m_ptOrigin.x = 0;
     m_ptOrigin.y = 0;
-    if (!IsMirrored(hParent) && ClientToScreen(hParent, &m_ptOrigin))
-        m_bMapEach = false;
+}
+
+void ChildRectReader::ReadOrigin() const
+{
+    m_bOriginRead = true;
+    m_bMapEach = IsMirrored(m_hParent) || !ClientToScreen(m_hParent, &m_ptOrigin);
 }
 
 bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
 {
+    if (!m_bOriginRead)
+        ReadOrigin();
     if (m_bMapEach)
         return CRateLayout::GetChildRect(m_hParent, hChild, pRect) != FALSE;
     if (!GetWindowRect(hChild, pRect))
@@ -62,7 +68,8 @@ bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
 }
 
 ChildSnapshot::ChildSnapshot()
-    : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pbMoving(NULL), m_pByHandle(NULL),
+    : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pClasses(NULL), m_pbMoving(NULL),
+      m_pbPlaced(NULL), m_pByHandle(NULL),
       m_pFound(NULL),
       m_nCapacity(0), m_nCount(0), m_bTaken(false), m_bIndexStale(true), m_bKept(false),
       m_dwUsed(0)
@@ -79,7 +86,9 @@ void ChildSnapshot::FreeStorage()
     delete[] m_phChildren;
     delete[] m_pRects;
     delete[] m_pKinds;
+    delete[] m_pClasses;
     delete[] m_pbMoving;
+    delete[] m_pbPlaced;
     delete[] m_pByHandle;
     delete[] m_pFound;
 }
@@ -94,24 +103,52 @@ void ChildSnapshot::Clear()
 
 bool ChildSnapshot::Take(HWND hParent, bool bMayGrow)
 {
+    if (!List(hParent, bMayGrow))
+        return false;
+    ReadOtherPlaces(hParent);
+    return true;
+}
+
+bool ChildSnapshot::List(HWND hParent, bool bMayGrow)
+{
     Clear();
-    const ChildRectReader reader(hParent);
     int n = 0;
     for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         if (n == m_nCapacity && (!bMayGrow || !Grow()))
             return false;
         m_phChildren[n] = hChild;
-        if (!reader.Read(hChild, &m_pRects[n]))
-            SetRectEmpty(&m_pRects[n]);     // no defined place: never reached
+        SetRectEmpty(&m_pRects[n]);
         m_pKinds[n] = kUnclassified;
+        m_pClasses[n] = 0;
         m_pbMoving[n] = false;
+        m_pbPlaced[n] = false;
         ++n;
     }
     m_nCount = n;
     m_bTaken = true;
     SortByHandle();
     return true;
+}
+
+void ChildSnapshot::NotePlace(int i, const RECT& rc)
+{
+    m_pRects[i] = rc;
+    m_pbPlaced[i] = true;
+    m_bIndexStale = true;
+}
+
+void ChildSnapshot::ReadOtherPlaces(HWND hParent)
+{
+    const ChildRectReader reader(hParent);
+    for (int i = 0; i < m_nCount; ++i) {
+        if (m_pbPlaced[i])
+            continue;
+        if (!reader.Read(m_phChildren[i], &m_pRects[i]))
+            SetRectEmpty(&m_pRects[i]);     // no defined place: never reached
+        m_pbPlaced[i] = true;
+    }
+    m_bIndexStale = true;
 }
 
 // Everything grows together, and only when all of it could be made.
@@ -121,16 +158,21 @@ bool ChildSnapshot::Grow()
     HWND* phChildren = NULL;
     RECT* pRects = NULL;
     int* pKinds = NULL;
+    unsigned* pClasses = NULL;
     bool* pbMoving = NULL;
+    bool* pbPlaced = NULL;
     int* pByHandle = NULL;
     int* pFound = NULL;
     if (!m_grid.Reserve(nCapacity) || !Renew(phChildren, nCapacity) || !Renew(pRects, nCapacity)
-        || !Renew(pKinds, nCapacity) || !Renew(pbMoving, nCapacity)
+        || !Renew(pKinds, nCapacity) || !Renew(pClasses, nCapacity)
+        || !Renew(pbMoving, nCapacity) || !Renew(pbPlaced, nCapacity)
         || !Renew(pByHandle, nCapacity) || !Renew(pFound, nCapacity)) {
         delete[] phChildren;
         delete[] pRects;
         delete[] pKinds;
+        delete[] pClasses;
         delete[] pbMoving;
+        delete[] pbPlaced;
         delete[] pByHandle;
         delete[] pFound;
         return false;
@@ -139,13 +181,17 @@ bool ChildSnapshot::Grow()
         phChildren[i] = m_phChildren[i];
         pRects[i] = m_pRects[i];
         pKinds[i] = m_pKinds[i];
+        pClasses[i] = m_pClasses[i];
         pbMoving[i] = m_pbMoving[i];
+        pbPlaced[i] = m_pbPlaced[i];
     }
     FreeStorage();
     m_phChildren = phChildren;
     m_pRects = pRects;
     m_pKinds = pKinds;
+    m_pClasses = pClasses;
     m_pbMoving = pbMoving;
+    m_pbPlaced = pbPlaced;
     m_pByHandle = pByHandle;
     m_pFound = pFound;
     m_nCapacity = nCapacity;
@@ -184,10 +230,19 @@ bool ChildSnapshot::EndsMatch(HWND hParent) const
         && GetWindow(hFirst, GW_HWNDLAST) == m_phChildren[m_nCount - 1];
 }
 
+unsigned ChildSnapshot::ClassAt(int i)
+{
+    if (m_pClasses[i] == 0)
+        m_pClasses[i] = ReadControlClass(m_phChildren[i]);
+    return m_pClasses[i];
+}
+
 ControlKind ChildSnapshot::KindAt(int i)
 {
-    if (m_pKinds[i] == kUnclassified)
-        m_pKinds[i] = static_cast<int>(ClassifyControl(m_phChildren[i]));
+    if (m_pKinds[i] == kUnclassified) {
+        const DWORD style = static_cast<DWORD>(GetWindowLongA(m_phChildren[i], GWL_STYLE));
+        m_pKinds[i] = static_cast<int>(KindOf(ClassAt(i), style));
+    }
     return static_cast<ControlKind>(m_pKinds[i]);
 }
 

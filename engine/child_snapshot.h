@@ -12,18 +12,21 @@
 #include "engine/rect_grid.h"
 
 // Reads children's rectangles in the parent's client coordinates with one
-// window call each: the parent's client origin is read once. A mirrored
-// parent's client x runs from its right edge, so there each child is mapped
-// whole, as CRateLayout::GetChildRect does.
+// window call each: the parent's client origin is read once, at the first
+// read. A mirrored parent's client x runs from its right edge, so there each
+// child is mapped whole, as CRateLayout::GetChildRect does.
 class ChildRectReader {
 public:
     explicit ChildRectReader(HWND hParent);
     bool Read(HWND hChild, RECT* pRect) const;
 
 private:
+    void ReadOrigin() const;
+
     HWND m_hParent;
-    bool m_bMapEach;
-    POINT m_ptOrigin;
+    mutable bool m_bOriginRead;
+    mutable bool m_bMapEach;
+    mutable POINT m_ptOrigin;
 };
 
 class ChildSnapshot {
@@ -35,6 +38,11 @@ public:
     // do not fit the storage, which grows only if bMayGrow. After false the
     // snapshot is empty.
     bool Take(HWND hParent, bool bMayGrow);
+    // Take in two steps, for one who knows some of the places already: the
+    // children are listed, told their places, and the rest are read.
+    bool List(HWND hParent, bool bMayGrow);
+    void NotePlace(int i, const RECT& rc);
+    void ReadOtherPlaces(HWND hParent);
     void Clear();
     bool IsTaken() const { return m_bTaken; }
 
@@ -51,6 +59,11 @@ public:
     int Find(HWND hChild) const;
     // Classified when first asked, since most children are never reached.
     ControlKind KindAt(int i);
+    bool IsListViewAt(int i) { return (ClassAt(i) & CONTROL_CLASS_LISTVIEW) != 0; }
+    // What is known already of the child at i: its class bits
+    // (control_traits.h), and its kind from its style as it is now.
+    void NoteClass(int i, unsigned nClass) { m_pClasses[i] = nClass; }
+    void NoteKind(int i, ControlKind kind) { m_pKinds[i] = static_cast<int>(kind); }
 
     // A move of hChild to rc is coming: until NotePlaced the child is found
     // at its old and its new place, since the window system erases while it
@@ -79,11 +92,14 @@ private:
     bool Grow();
     void FreeStorage();
     void SortByHandle();
+    unsigned ClassAt(int i);
 
     HWND* m_phChildren;
     RECT* m_pRects;         // where the index finds each child
     int* m_pKinds;          // a ControlKind, or -1 until classified
+    unsigned* m_pClasses;   // CONTROL_CLASS_ bits, or 0 until read
     bool* m_pbMoving;
+    bool* m_pbPlaced;       // whether m_pRects holds the child's place yet
     int* m_pByHandle;       // indices in the order of their handles
     int* m_pFound;
     int m_nCapacity;

@@ -87,19 +87,63 @@ bool SameSize(const RECT& a, const RECT& b)
     return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
 
-// An up-down control sits on its buddy's edge, and its rounded corners
-// show what was painted under them there.
-bool IsOverlayClass(HWND hCtrl)
+bool IsFrameStatic(DWORD style)
 {
-    return WindowClassName(hCtrl).Is(L"msctls_updown32");
+    switch (style & SS_TYPEMASK) {
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME:
+    case SS_ETCHEDHORZ:
+    case SS_ETCHEDVERT:
+    case SS_ETCHEDFRAME:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
 
-bool KeepsPixelsWhenMoved(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
+unsigned ReadControlClass(HWND hCtrl)
 {
-    if (!SameSize(rcOld, rcNew))
-        return false;
-    const ControlKind kind = ClassifyControl(hCtrl);
-    return IsOpaqueKind(kind) && kind != ControlKind::Listlike && !IsOverlayClass(hCtrl);
+    const WindowClassName name(hCtrl);
+    unsigned nClass = CONTROL_CLASS_READ;
+    if (name.Is(L"Button"))
+        nClass |= CONTROL_CLASS_BUTTON;
+    else if (name.Is(L"Static"))
+        nClass |= CONTROL_CLASS_STATIC;
+    else if (name.Is(L"ComboBox") || name.Is(L"ComboBoxEx32"))
+        nClass |= CONTROL_CLASS_COMBOBOX;
+    else if (name.Is(L"#32770"))
+        nClass |= CONTROL_CLASS_PAGE;
+    else if (name.Is(L"msctls_updown32"))
+        nClass |= CONTROL_CLASS_UPDOWN;
+    else if (name.Is(L"SysListView32"))
+        nClass |= CONTROL_CLASS_LISTVIEW;
+    if (IsListLikeClass(name.Text()))
+        nClass |= CONTROL_CLASS_LISTLIKE;
+    return nClass;
+}
+
+ControlKind KindOf(unsigned nClass, DWORD style)
+{
+    if ((nClass & CONTROL_CLASS_BUTTON) && (style & BS_TYPEMASK) == BS_GROUPBOX)
+        return ControlKind::GroupBox;
+    if ((nClass & CONTROL_CLASS_STATIC) && IsFrameStatic(style))
+        return ControlKind::Frame;
+    return (nClass & CONTROL_CLASS_LISTLIKE) ? ControlKind::Listlike : ControlKind::Solid;
+}
+
+ControlKind ClassifyControl(HWND hCtrl)
+{
+    return KindOf(ReadControlClass(hCtrl), static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)));
+}
+
+// An up-down control sits on its buddy's edge, and its rounded corners show
+// what was painted under them there.
+bool KeepsPixelsWhenMoved(unsigned nClass, ControlKind kind, const RECT& rcOld,
+                          const RECT& rcNew)
+{
+    return SameSize(rcOld, rcNew) && IsOpaqueKind(kind) && kind != ControlKind::Listlike
+        && (nClass & CONTROL_CLASS_UPDOWN) == 0;
 }

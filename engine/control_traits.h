@@ -30,6 +30,27 @@ int PartCount(ControlKind kind);
 // under them, and a refresh once resizing has settled.
 bool IsOpaqueKind(ControlKind kind);
 
+// What a window's class tells the engine, as CONTROL_CLASS_ bits. A window's
+// class never changes, so whoever reads a window's kind again and again keeps
+// these and reads only the style anew.
+enum {
+    CONTROL_CLASS_READ = 1,         // the other bits are known
+    CONTROL_CLASS_BUTTON = 2,
+    CONTROL_CLASS_STATIC = 4,
+    CONTROL_CLASS_LISTLIKE = 8,     // IsListLikeClass
+    CONTROL_CLASS_COMBOBOX = 16,    // a combo box, extended or not
+    CONTROL_CLASS_PAGE = 32,        // a dialog inside the dialog (#32770)
+    CONTROL_CLASS_UPDOWN = 64,
+    CONTROL_CLASS_LISTVIEW = 128
+};
+
+// One read of the window's class name. A name that cannot be read is taken
+// as empty.
+unsigned ReadControlClass(HWND hCtrl);
+
+// The kind from a window's class bits and its style.
+ControlKind KindOf(unsigned nClass, DWORD style);
+
 // The kind of a window from its class and style. A window whose class cannot
 // be read counts as list-like: it is left alone after a move.
 ControlKind ClassifyControl(HWND hCtrl);
@@ -47,6 +68,8 @@ bool IsListLikeClass(const wchar_t* pszClassName);
 // and paints all of its rectangle, except a list-like one (a tab control's
 // copied pane kept corners and lines that it draws otherwise at its new
 // place), nor an up-down control, whose corners show what lies under them.
-bool KeepsPixelsWhenMoved(HWND hCtrl, const RECT& rcOld, const RECT& rcNew);
+// nClass and kind are the control's, as read by ReadControlClass and KindOf.
+bool KeepsPixelsWhenMoved(unsigned nClass, ControlKind kind, const RECT& rcOld,
+                          const RECT& rcNew);
 
 #endif

@@ -38,6 +38,10 @@ struct ControlAnchor {
     RECT rcFrom;
     UINT nMoveFlags;
     int nMovePhase;
+    ControlKind kind;   // from the class and the style as read then
+    // What the control's class tells (CONTROL_CLASS_..., control_traits.h),
+    // or 0 until read: at its first move.
+    unsigned nClass;
 };
 
 // Whether the size grip is shown: by the automatic rule (while the
@@ -87,6 +91,11 @@ public:
     void RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNew) const;
     static void InvalidateUncovered(const RECT& rcOld, const RECT& rcNew, InvalidationBatch& strips);
     static void RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
+                                 InvalidationBatch& strips);
+    // The same with what the pass knows: the control's kind, and rcWindow,
+    // where it is now (in any coordinates: only its size counts).
+    static void RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcOld,
+                                 const RECT& rcNew, const RECT& rcWindow,
                                  InvalidationBatch& strips);
 
     // ---- Background and frame refresh ---------------------------------
@@ -187,11 +196,11 @@ private:
     BOOL DistributeWideRange(int nFirstID, int nLastID, double span, double gap,
                              int horizontal, const wchar_t* pszRule);
 
-    int PlanMove(ControlAnchor& anchor, double dx, double dy);
+    int PlanMove(ControlAnchor& anchor, double dx, double dy, const ChildRectReader& reader,
+                 bool bParentShown, bool bMayCopy);
     void MoveInBatches(int nPhase, int nMoves, ResizePass& pass);
     void FinishMove(ControlAnchor& anchor, ResizePass& pass);
-    static void RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
-                                InvalidationBatch& strips);
+    void RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const;
     void RepaintIfMirrored() const;
     ChildSnapshot* ReadySnapshot();
 

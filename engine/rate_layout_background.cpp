@@ -51,7 +51,10 @@ RECT ReachableClientArea(HWND hWnd, int nClip, const RECT& rcClip)
 // paint context. If all that such an erase can reach lies inside that one
 // control, visible and opaque, the fill leaves every pixel of it out: there
 // is nothing to paint and no need to look at the other children. A snapshot
-// at hand knows the control's kind.
+// at hand knows the control's kind, and the place of one that is not moving:
+// the erase is made into the control's own context, whose clip lies inside
+// the control wherever it is, so a place that the application has changed
+// since can only make the fill happen.
 bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnapshot* pKinds)
 {
     HWND hCtrl = WindowFromDC(hDC);
@@ -61,7 +64,11 @@ bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnaps
     if (nChild < 0 && GetAncestor(hCtrl, GA_PARENT) != hWnd)
         return false;
     RECT rc;
-    if (!IsWindowVisible(hCtrl) || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc) || !Contains(rc, rcClip))
+    if (nChild >= 0 && !pKinds->IsMovingAt(nChild))
+        rc = pKinds->RectAt(nChild);
+    else if (!CRateLayout::GetChildRect(hWnd, hCtrl, &rc))
+        return false;
+    if (!Contains(rc, rcClip) || !IsWindowVisible(hCtrl))
         return false;
     return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : ClassifyControl(hCtrl));
 }
@@ -175,14 +182,16 @@ void LeaveOutPendingSolidLines(HWND hChild, ControlKind kind, const RECT& rc, HR
 }
 
 // Leaves an opaque child's rectangle out of the fill; an empty list view
-// header's row stays in.
+// header's row stays in. bMayBeListView is false for a child known to be of
+// another class.
 void LeaveOut(HWND hParent, HWND hChild, const RECT& rc, const RECT& rcFill, HRGN hRgnBack,
-              HRGN hRgnCtrl)
+              HRGN hRgnCtrl, bool bMayBeListView = true)
 {
     SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
     CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
     RECT rcRow;
-    if (EmptyHeaderRow(hParent, hChild, &rcRow) && IntersectRect(&rcRow, &rcRow, &rcFill)) {
+    if (bMayBeListView && EmptyHeaderRow(hParent, hChild, &rcRow)
+        && IntersectRect(&rcRow, &rcRow, &rcFill)) {
         SetRectRgn(hRgnCtrl, rcRow.left, rcRow.top, rcRow.right, rcRow.bottom);
         CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_OR);
     }
@@ -214,7 +223,7 @@ void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, const CRate
             continue;
         const ControlKind kind = children.KindAt(i);
         if (IsOpaqueKind(kind)) {
-            LeaveOut(hParent, hChild, rc, rcFill, hRgnBack, hRgnCtrl);
+            LeaveOut(hParent, hChild, rc, rcFill, hRgnBack, hRgnCtrl, children.IsListViewAt(i));
             continue;
         }
         if (!hRgnPending)

@@ -28,28 +28,26 @@ bool IsInPlace(const RECT& asked, const RECT& cur, const ControlAnchor& anchor)
         || (SameRect(asked, anchor.rcAsked) && SameRect(cur, anchor.rcTaken));
 }
 
-// What a move needs to know of a control, from one read of its class.
-struct MoveTraits {
-    // A combo box with a drop-down list keeps its closed height; the height
-    // it is given sets the extent of its list instead, which a scaled height
-    // would shrink to nothing.
-    bool bDropDownList;
-    // A page is a dialog inside the dialog (a tab or property page), with
-    // controls of its own that it may lay out itself.
-    bool bPage;
-};
-
-MoveTraits ReadMoveTraits(HWND hCtrl)
+// A combo box with a drop-down list keeps its closed height; the height it
+// is given sets the extent of its list instead, which a scaled height would
+// shrink to nothing.
+bool KeepsClosedHeight(unsigned nClass, DWORD style)
 {
-    MoveTraits traits = { false, false };
-    const WindowClassName name(hCtrl);
-    if (name.Is(L"ComboBox") || name.Is(L"ComboBoxEx32")) {
-        const DWORD type = static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE)) & 3;
-        traits.bDropDownList = type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST;
-    } else {
-        traits.bPage = name.Is(L"#32770");
-    }
-    return traits;
+    const DWORD type = style & 3;
+    return (nClass & CONTROL_CLASS_COMBOBOX) && (type == CBS_DROPDOWN || type == CBS_DROPDOWNLIST);
+}
+
+// The anchored control's class bits, read at its first move: a window's
+// class never changes. A handle that a destroyed control leaves comes back
+// for another window only after many windows have taken it (the window
+// system counts its reuses in the handle), a rule set for such a window
+// reads them anew (SetAnchor), and so does a pass that found the control
+// gone; a stale entry would cost a wrong repaint choice, no more.
+unsigned ClassOf(ControlAnchor& anchor)
+{
+    if (!(anchor.nClass & CONTROL_CLASS_READ))
+        anchor.nClass = ReadControlClass(anchor.hCtrl);
+    return anchor.nClass;
 }
 
 // Only a sizing border lets the user drag the window's size; on any other
@@ -217,6 +215,8 @@ const ControlAnchor* CRateLayout::SetAnchor(HWND hCtrl, const RateSet* pRates)
     pAnchor->rcFrom = rcInitial;
     pAnchor->nMoveFlags = 0;
     pAnchor->nMovePhase = MOVE_PHASE_NONE;
+    pAnchor->kind = ControlKind::Solid;
+    pAnchor->nClass = 0;
 
     if (pOld)
         RemoveAnchor(hCtrl);
@@ -326,11 +326,16 @@ BOOL CRateLayout::Resize()
     // A move can make the parent change size again; a pass inside a pass
     // invalidates at once and leaves the outer one's strips alone.
     ResizePass* const pOuterPass = m_pPass;
-    ResizePass pass(m_hWnd, pOuterPass ? NULL : m_hRgnBatch, m_hRgnCtrl, m_children);
+    ResizePass pass(m_hWnd, pOuterPass ? NULL : m_hRgnBatch, m_hRgnCtrl, m_children, m_pHead);
     m_pPass = &pass;
+    const ChildRectReader reader(m_hWnd);
+    const bool bParentShown = IsWindowVisible(m_hWnd) != FALSE;
+    const bool bMayCopy = !IsChildWindow(m_hWnd);
     int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
-        ++nMoves[PlanMove(*p, dx, dy)];
+        ++nMoves[PlanMove(*p, dx, dy, reader, bParentShown, bMayCopy)];
+    if (nMoves[MOVE_PHASE_COPY] + nMoves[MOVE_PHASE_REPAINT] > 0)
+        pass.TakeChildrenBeforeMoves();
     MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY], pass);
     RepaintOverwrittenCopies(m_pHead);
     MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT], pass);
@@ -344,7 +349,8 @@ BOOL CRateLayout::Resize()
 
 // The erases during a batch see its controls where they were and where they
 // go, and those of earlier batches where they went; the pass notes a batch's
-// moves even when its snapshot is made during the batch.
+// moves even when its snapshot is made during the batch. Each control's place
+// as it took it is read once, after its batch.
 void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
 {
     ControlAnchor* pChunk = m_pHead;
@@ -353,10 +359,14 @@ void CRateLayout::MoveInBatches(int nPhase, int nMoves, ResizePass& pass)
         pass.BatchRunning(pChunk, AfterBatch(pChunk, nChunk, nPhase), nPhase);
         ControlAnchor* const pNext = MoveInOneBatch(pChunk, nChunk, nPhase);
         pass.BatchDone();
+        const ChildRectReader reader(m_hWnd);
         for (ControlAnchor* p = pChunk; p != pNext; p = p->pNext) {
-            RECT taken;
-            if (p->nMovePhase == nPhase && GetChildRect(m_hWnd, p->hCtrl, &taken))
-                pass.NotePlaced(p->hCtrl, taken);
+            if (p->nMovePhase != nPhase)
+                continue;
+            if (reader.Read(p->hCtrl, &p->rcTaken))
+                pass.NotePlaced(p->hCtrl, p->rcTaken);
+            else
+                p->rcTaken = p->rcAsked;
         }
         pChunk = pNext;
         nMoves -= nChunk;
@@ -376,9 +386,12 @@ void CRateLayout::RepaintIfMirrored() const
         RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-// Decides one control's move: its phase (move_batch.h), with its flags in
-// the anchor. A visible control that keeps its pixels is moved with them
-// copied; any other is moved without drawing and repainted by FinishMove.
+// Decides one control's move: its phase (move_batch.h), with its flags and
+// kind in the anchor. A visible control that keeps its pixels is moved with
+// them copied; any other is moved without drawing and repainted by
+// FinishMove. Its place, class and style are read once here: visible is its
+// own WS_VISIBLE in a shown parent (bParentShown), and bMayCopy says whether
+// the parent may copy at all (see IsChildWindow).
 // The grip is moved with its drawing off, which hides it, and shown again
 // only where the grip rule shows it: it lies under its neighbours in the
 // z-order and clips itself against them, and a copy of it, or a move of it
@@ -388,49 +401,52 @@ void CRateLayout::RepaintIfMirrored() const
 // that pass repaints them as they move, and the window system keeps what
 // stays valid of the page and invalidates the rest. It is moved after the
 // copies, since its pass paints.
-int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy)
+int CRateLayout::PlanMove(ControlAnchor& anchor, double dx, double dy,
+                          const ChildRectReader& reader, bool bParentShown, bool bMayCopy)
 {
     anchor.nMoveFlags = 0;
     anchor.nMovePhase = MOVE_PHASE_NONE;
     RECT cur;
-    if (!GetChildRect(m_hWnd, anchor.hCtrl, &cur))
+    if (!reader.Read(anchor.hCtrl, &cur)) {
+        anchor.nClass = 0;
+        SetRectEmpty(&anchor.rcFrom);
         return MOVE_PHASE_NONE;     // destroyed or foreign: no defined place to compare
+    }
+    anchor.rcFrom = cur;
     RECT nr = PlacedByRates(anchor.rcInitial, anchor.rates, dx, dy);
     if (SameRect(nr, cur))
         return MOVE_PHASE_NONE;
-    const MoveTraits traits = ReadMoveTraits(anchor.hCtrl);
-    if (traits.bDropDownList)
+    const unsigned nClass = ClassOf(anchor);
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(anchor.hCtrl, GWL_STYLE));
+    if (KeepsClosedHeight(nClass, style))
         nr = WithHeightOf(nr, cur);
     if (IsInPlace(nr, cur, anchor))
         return MOVE_PHASE_NONE;
 
-    anchor.rcFrom = cur;
     anchor.rcAsked = nr;
+    anchor.kind = KindOf(nClass, style);
     anchor.nMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     anchor.nMovePhase = MOVE_PHASE_REPAINT;
-    const bool bVisible = IsWindowVisible(anchor.hCtrl) != FALSE;
+    const bool bVisible = bParentShown && (style & WS_VISIBLE) != 0;
+    const bool bPage = (nClass & CONTROL_CLASS_PAGE) != 0;
     if (anchor.hCtrl == m_hGrip) {
         if (bVisible)
             SendMessageA(m_hGrip, WM_SETREDRAW, FALSE, 0);
-    } else if (bVisible && !traits.bPage && !IsChildWindow(m_hWnd)
-               && KeepsPixelsWhenMoved(anchor.hCtrl, cur, nr)) {
+    } else if (bVisible && !bPage && bMayCopy
+               && KeepsPixelsWhenMoved(nClass, anchor.kind, cur, nr)) {
         anchor.nMovePhase = MOVE_PHASE_COPY;
-    } else if (bVisible && !traits.bPage) {
+    } else if (bVisible && !bPage) {
         anchor.nMoveFlags |= SWP_NOCOPYBITS | SWP_NOREDRAW;
     }
     return anchor.nMovePhase;
 }
 
-// After the batches: the control's place as it took it, and the repaint of
-// one moved without drawing. The grip is repainted only where it shows.
+// After the batches, which noted where each control went: the repaint of one
+// moved without drawing. The grip is repainted only where it shows.
 void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
 {
     if (anchor.nMovePhase == MOVE_PHASE_NONE)
         return;
-    RECT taken;
-    if (!GetChildRect(m_hWnd, anchor.hCtrl, &taken))
-        taken = anchor.rcAsked;
-    anchor.rcTaken = taken;
     const bool bDrawn = (anchor.nMoveFlags & SWP_NOREDRAW) == 0;
     anchor.nMoveFlags = 0;
     anchor.nMovePhase = MOVE_PHASE_NONE;
@@ -441,10 +457,11 @@ void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
     } else if (bDrawn) {
         return;
     }
-    if (ClassifyControl(anchor.hCtrl) == ControlKind::Listlike)
-        RepaintListLike(anchor.hCtrl, anchor.rcFrom, taken, pass.Strips());
+    if (anchor.kind == ControlKind::Listlike)
+        RepaintListLike(anchor, pass.Strips());
     else
-        RepaintAfterMove(anchor.hCtrl, anchor.rcFrom, taken, pass.Strips());
+        RepaintAfterMove(anchor.hCtrl, anchor.kind, anchor.rcFrom, anchor.rcTaken,
+                         anchor.rcTaken, pass.Strips());
 }
 
 // Moved without drawing, a list-like control would keep showing what was on
@@ -452,12 +469,13 @@ void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
 // changes draws nothing where it was: it is repainted whole, edge, scroll
 // bars and child windows (a list view's header) included, and the dialog
 // repaints what it uncovered.
-void CRateLayout::RepaintListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
-                                  InvalidationBatch& strips)
+void CRateLayout::RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const
 {
-    InvalidateUncovered(rcOld, rcNew, strips);
+    InvalidateUncovered(anchor.rcFrom, anchor.rcTaken, strips);
     RECT rcRow;
-    if (EmptyHeaderRow(GetParent(hCtrl), hCtrl, &rcRow))
+    if ((anchor.nClass & CONTROL_CLASS_LISTVIEW)
+        && EmptyHeaderRow(m_hWnd, anchor.hCtrl, &rcRow))
         strips.Add(rcRow);
-    RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    RedrawWindow(anchor.hCtrl, NULL, NULL,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

@@ -17,10 +17,11 @@ namespace {
 // A move with drawing off leaves a control's non-client edge unpainted, and
 // invalidating the control covers only its client area. List-like controls
 // repaint themselves, edge included, and never get here.
-void RepaintNonClientEdge(HWND hCtrl)
+// rcWindow is the control's window rectangle, in any coordinates.
+void RepaintNonClientEdge(HWND hCtrl, const RECT& rcWindow)
 {
-    RECT rcWindow, rcClient;
-    if (!GetWindowRect(hCtrl, &rcWindow) || !GetClientRect(hCtrl, &rcClient))
+    RECT rcClient;
+    if (!GetClientRect(hCtrl, &rcClient))
         return;
     if (rcWindow.right - rcWindow.left == rcClient.right
         && rcWindow.bottom - rcWindow.top == rcClient.bottom)
@@ -44,21 +45,6 @@ void RepaintMovedListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
 }
 
 enum { CAPTION_CHARS = 260 };
-
-bool IsFrameStatic(DWORD style)
-{
-    switch (style & SS_TYPEMASK) {
-    case SS_BLACKFRAME:
-    case SS_GRAYFRAME:
-    case SS_WHITEFRAME:
-    case SS_ETCHEDHORZ:
-    case SS_ETCHEDVERT:
-    case SS_ETCHEDFRAME:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool HasCaption(HWND hCtrl)
 {
@@ -213,19 +199,6 @@ bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, Cont
 
 }  // namespace
 
-// A class name that cannot be read is taken as empty.
-ControlKind ClassifyControl(HWND hCtrl)
-{
-    const WindowClassName name(hCtrl);
-    const DWORD style = StyleOf(hCtrl);
-
-    if (name.Is(L"Button") && (style & BS_TYPEMASK) == BS_GROUPBOX)
-        return ControlKind::GroupBox;
-    if (name.Is(L"Static") && IsFrameStatic(style))
-        return ControlKind::Frame;
-    return IsListLikeClass(name.Text()) ? ControlKind::Listlike : ControlKind::Solid;
-}
-
 // Read and measured in UTF-16, as the control paints it, whatever the
 // window's character set and the code page.
 void MeasureCaption(HWND hCtrl, SIZE* pSize)
@@ -249,32 +222,72 @@ void MeasureCaption(HWND hCtrl, SIZE* pSize)
     ReleaseDC(hCtrl, hDC);
 }
 
-void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
+namespace {
+
+// What a control's parts depend on besides its rectangle, read once for the
+// two places of a move: the styles, and a group box's caption.
+struct PartLook {
+    DWORD style;
+    DWORD exStyle;
+    SIZE caption;
+    bool bHasCaption;
+};
+
+PartLook ReadPartLook(HWND hCtrl, ControlKind kind)
+{
+    PartLook look = { 0, 0, { 0, 0 }, false };
+    if (kind != ControlKind::GroupBox && kind != ControlKind::Frame)
+        return look;
+    if (kind == ControlKind::GroupBox) {
+        MeasureCaption(hCtrl, &look.caption);
+        look.bHasCaption = HasCaption(hCtrl);
+    }
+    look.style = StyleOf(hCtrl);
+    look.exStyle = ExStyleOf(hCtrl);
+    return look;
+}
+
+void GroupBoxPartsOf(const PartLook& look, const RECT& rc, RECT* pParts)
+{
+    const CaptionPlacement placement = PlaceCaption(look.style, rc, look.caption.cx);
+    GroupBoxParts(rc, look.caption, placement.k, look.bHasCaption, pParts);
+    const int d = EdgeThickness(look.exStyle);
+    if (d != 0)
+        AdjustGroupBoxParts(pParts, d, placement.a);
+}
+
+void FramePartsOf(const PartLook& look, const RECT& rc, RECT* pParts)
+{
+    FrameParts(rc, FrameLineWidth(look.style), EdgeThickness(look.exStyle), pParts);
+}
+
+void PartRectsOf(const PartLook& look, const RECT& rc, RECT* pParts, ControlKind kind)
 {
     switch (kind) {
     case ControlKind::GroupBox:
-        GetGroupBoxParts(hCtrl, pRect, pParts);
+        GroupBoxPartsOf(look, rc, pParts);
         break;
     case ControlKind::Frame:
-        GetFrameParts(hCtrl, pRect, pParts);
+        FramePartsOf(look, rc, pParts);
         break;
     default:
-        pParts[0] = *pRect;
-        pParts[1] = *pRect;
+        pParts[0] = rc;
+        pParts[1] = rc;
         break;
     }
     ClipPartsToWhole(pParts, PartCount(kind));
 }
 
+}  // namespace
+
+void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
+{
+    PartRectsOf(ReadPartLook(hCtrl, kind), *pRect, pParts, kind);
+}
+
 void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 {
-    SIZE caption;
-    MeasureCaption(hCtrl, &caption);
-    const CaptionPlacement placement = PlaceCaption(StyleOf(hCtrl), *pRect, caption.cx);
-    GroupBoxParts(*pRect, caption, placement.k, HasCaption(hCtrl), pParts);
-    const int d = EdgeThickness(ExStyleOf(hCtrl));
-    if (d != 0)
-        AdjustGroupBoxParts(pParts, d, placement.a);
+    GroupBoxPartsOf(ReadPartLook(hCtrl, ControlKind::GroupBox), *pRect, pParts);
 }
 
 void AdjustGroupBoxParts(RECT* pParts, int d, int a)
@@ -284,7 +297,7 @@ void AdjustGroupBoxParts(RECT* pParts, int d, int a)
 
 void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 {
-    FrameParts(*pRect, FrameLineWidth(StyleOf(hCtrl)), EdgeThickness(ExStyleOf(hCtrl)), pParts);
+    FramePartsOf(ReadPartLook(hCtrl, ControlKind::Frame), *pRect, pParts);
 }
 
 // A control with an edge is left to the fill: its lines move inwards and the
@@ -330,11 +343,20 @@ void CRateLayout::InvalidateUncovered(const RECT* pOld, const RECT* pNew) const
     InvalidateUncovered(*pOld, *pNew, now);
 }
 
-// The part arrays live on the stack: the resize pass allocates nothing.
 void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
                                    InvalidationBatch& strips)
 {
-    const ControlKind kind = ClassifyControl(hCtrl);
+    RECT rcWindow;
+    if (!GetWindowRect(hCtrl, &rcWindow))
+        rcWindow = rcNew;
+    RepaintAfterMove(hCtrl, ClassifyControl(hCtrl), rcOld, rcNew, rcWindow, strips);
+}
+
+// The part arrays live on the stack: the resize pass allocates nothing.
+void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcOld,
+                                   const RECT& rcNew, const RECT& rcWindow,
+                                   InvalidationBatch& strips)
+{
     if (kind == ControlKind::Listlike) {
         RepaintMovedListLike(hCtrl, rcOld, rcNew);
         RECT rcRow;
@@ -345,14 +367,15 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
     const int nParts = PartCount(kind);
     PartRects oldParts;
     PartRects newParts;
-    GetPartRects(hCtrl, &rcOld, oldParts, kind);
-    GetPartRects(hCtrl, &rcNew, newParts, kind);
+    const PartLook look = ReadPartLook(hCtrl, kind);
+    PartRectsOf(look, rcOld, oldParts, kind);
+    PartRectsOf(look, rcNew, newParts, kind);
     // A hidden control paints nothing, one with an edge has its lines moved
     // inwards by it, and a mirrored parent is repainted whole: those are
     // left to the fill and invalidated whole.
     const bool bSeeThrough = kind == ControlKind::GroupBox || kind == ControlKind::Frame;
     const bool bTargeted = bSeeThrough && IsWindowVisible(hCtrl)
-                        && EdgeThickness(ExStyleOf(hCtrl)) == 0 && !IsMirrored(GetParent(hCtrl));
+                        && EdgeThickness(look.exStyle) == 0 && !IsMirrored(GetParent(hCtrl));
     RECT solids[MAX_SOLID_LINES];
     const int nSolids = bTargeted ? GetSolidLines(hCtrl, newParts, kind, solids) : 0;
     // The control first: what the strips invalidate in it later was not
@@ -365,7 +388,7 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
     } else {
         InvalidateUncovered(rcOld, rcNew, strips);
     }
-    RepaintNonClientEdge(hCtrl);
+    RepaintNonClientEdge(hCtrl, rcWindow);
 }
 
 void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNew) const

@@ -1,5 +1,6 @@
 #include "engine/resize_pass.h"
 
+#include "engine/move_batch.h"
 #include "engine/rate_layout.h"
 
 InvalidationBatch::InvalidationBatch(HWND hParent, HRGN hRgnCollect, HRGN hRgnScratch)
@@ -33,10 +34,12 @@ void InvalidationBatch::Flush()
         InvalidateRgn(m_hParent, m_hRgnCollect, TRUE);
 }
 
-ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children)
+ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children,
+                       ControlAnchor* pAnchors)
     : m_hParent(hParent),
       m_strips(hParent, hRgnStrips, hRgnScratch),
       m_children(children),
+      m_pAnchors(pAnchors),
       m_bTried(false),
       m_pBatchFirst(NULL),
       m_pBatchEnd(NULL),
@@ -55,8 +58,10 @@ ChildSnapshot* ResizePass::Children()
 {
     if (!m_bTried) {
         m_bTried = true;
-        if (m_children.Take(m_hParent, false))
+        if (m_children.Take(m_hParent, false)) {
+            NoteKnown(false);
             NoteBatchMoving();
+        }
     }
     return m_children.IsTaken() ? &m_children : NULL;
 }
@@ -93,5 +98,34 @@ void ResizePass::NoteBatchMoving()
     for (ControlAnchor* p = m_pBatchFirst; p && p != m_pBatchEnd; p = p->pNext) {
         if (p->nMovePhase == m_nBatchPhase)
             m_children.NoteMoving(p->hCtrl, p->rcAsked);
+    }
+}
+
+void ResizePass::TakeChildrenBeforeMoves()
+{
+    if (m_bTried)
+        return;
+    m_bTried = true;
+    if (!m_children.List(m_hParent, false))
+        return;
+    NoteKnown(true);
+    m_children.ReadOtherPlaces(m_hParent);
+}
+
+// The anchors know their controls' classes, and a control that the pass
+// moves had its style read when its move was planned; before the moves
+// (bPlaces), each anchored control is where planning found it (rcFrom).
+void ResizePass::NoteKnown(bool bPlaces)
+{
+    for (const ControlAnchor* p = m_pAnchors; p; p = p->pNext) {
+        const int i = m_children.Find(p->hCtrl);
+        if (i < 0)
+            continue;
+        if (bPlaces)
+            m_children.NotePlace(i, p->rcFrom);
+        if (p->nClass)
+            m_children.NoteClass(i, p->nClass);
+        if (p->nMovePhase != MOVE_PHASE_NONE)
+            m_children.NoteKind(i, p->kind);
     }
 }

@@ -33,12 +33,16 @@ private:
 // One resize pass: made on the stack by CRateLayout::Resize and handed to
 // what it calls. The window system erases the parent after every move of a
 // control; those erases find the pass through the engine and share one
-// snapshot of the children, made at the pass's first erase (no window is
-// made or destroyed while a pass runs) and told of every move the pass
-// makes. The pass keeps it for the erases of the paint that follows.
+// snapshot of the children, made before the first move of a pass that moves
+// anything, or else at its first erase (no window is made or destroyed while
+// a pass runs), and told of every move the pass makes. The pass keeps it for
+// the erases of the paint that follows.
 class ResizePass {
 public:
-    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children);
+    // pAnchors: the engine's anchor list, whose planned moves tell the
+    // snapshot the kinds of the controls they move.
+    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children,
+               ControlAnchor* pAnchors);
 
     // The strips the moves uncover, invalidated together by Finish.
     InvalidationBatch& Strips() { return m_strips; }
@@ -47,6 +51,10 @@ public:
     // The parent's children as the snapshot saw them, or null when they do
     // not fit its storage, which a pass never grows.
     ChildSnapshot* Children();
+    // Makes the snapshot now, before any move, from the places, classes and
+    // kinds that planning the moves read: the first erase of the pass or the
+    // paint that follows would make it anyway.
+    void TakeChildrenBeforeMoves();
 
     // Around each move of a child: where it goes, then where it went.
     void NoteMoving(HWND hCtrl, const RECT& rcTo);
@@ -63,10 +71,12 @@ public:
 
 private:
     void NoteBatchMoving();
+    void NoteKnown(bool bPlaces);
 
     HWND m_hParent;
     InvalidationBatch m_strips;
     ChildSnapshot& m_children;
+    ControlAnchor* m_pAnchors;
     bool m_bTried;
     ControlAnchor* m_pBatchFirst;
     ControlAnchor* m_pBatchEnd;

@@ -6,6 +6,7 @@
 
 #include <windowsx.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,19 @@ TempWndMap& TempWnds()
         t_pTempWnds = new TempWndMap;   // lives as long as the thread
     return *t_pTempWnds;
 }
+
+// Messages come in runs for one window (a resize sends dozens to the dialog
+// in a row), so the last window found is kept to spare a property read per
+// message. Any window bound to or freed from an object, on any thread,
+// makes every thread's entry stale.
+std::atomic<unsigned> g_nBindings(0);
+
+struct PermanentLookup {
+    HWND hWnd;
+    CWnd* pWnd;
+    unsigned nBindings;
+};
+thread_local PermanentLookup t_lastPermanent = { NULL, NULL, 0 };
 
 void PurgeDeadTempWnds(TempWndMap& map)
 {
@@ -136,6 +150,7 @@ void CWnd::SubclassNewWindow(HWND hWnd)
     m_hWnd = hWnd;
     m_bPermanent = true;
     ::SetPropA(hWnd, kWndProp, this);
+    ++g_nBindings;      // a window given to another object must not find the last one
     m_pfnSuper = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
 }
@@ -148,6 +163,7 @@ void CWnd::DetachAfterLastMessage()
             ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
         ::RemovePropA(hWnd, kWndProp);
     }
+    ++g_nBindings;
     m_hWnd = NULL;
     m_pfnSuper = NULL;
     m_bPermanent = false;
@@ -162,7 +178,17 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
     if (!hWnd)
         return NULL;
-    return static_cast<CWnd*>(::GetPropA(hWnd, kWndProp));
+    const unsigned nBindings = g_nBindings.load();
+    PermanentLookup& last = t_lastPermanent;
+    if (last.hWnd == hWnd && last.nBindings == nBindings)
+        return last.pWnd;
+    CWnd* pWnd = static_cast<CWnd*>(::GetPropA(hWnd, kWndProp));
+    if (pWnd) {
+        last.hWnd = hWnd;
+        last.pWnd = pWnd;
+        last.nBindings = nBindings;
+    }
+    return pWnd;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd)

@@ -554,6 +554,66 @@ TEST_F(ResizeTest, ListLikeControlIsRepaintedWholeWhetherItMovesOrResizes)
     EXPECT_EQ(1, movedLog.Count(WM_ERASEBKGND));
 }
 
+// What a control's class tells is kept from one pass to the next; its style
+// and caption are read anew. A label made a frame between two passes has its
+// old edges repainted as a frame's (the right one lies inside its new place),
+// and a frame made a label is copied, which leaves that edge to the copy.
+TEST_F(ResizeTest, AControlRestyledBetweenPassesIsRepaintedAsWhatItIsNow)
+{
+    SetGripMode(m_layout, GripMode::Hidden);
+    const RECT rc = { 40, 40, 200, 120 };
+    struct Case { const char* pszName; DWORD styleBefore; DWORD styleAfter; bool bOldEdgeInvalid; }
+    const cases[] = {
+        { "label made a frame", SS_LEFT, SS_ETCHEDFRAME, true },
+        { "frame made a label", SS_ETCHEDFRAME, SS_LEFT, false },
+    };
+    for (const Case& c : cases) {
+        GrowBy(0, 0);
+        m_layout.Resize();
+        HWND h = Add("Static", "Label", c.styleBefore, rc);
+        ASSERT_TRUE(Anchor(h, kMoveX));
+        GrowBy(10, 0);
+        m_layout.Resize();      // the first move, which reads the class
+        const DWORD style = static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
+        SetWindowLongA(h, GWL_STYLE, static_cast<LONG>((style & ~SS_TYPEMASK) | c.styleAfter));
+        GrowBy(20, 0);
+        m_layout.Resize();
+        EXPECT_EQ(Offset(rc, 20, 0), Where(h)) << c.pszName;
+        HRGN hUpdate = UpdateRegionOf(m_parent.Handle());
+        const int xOldRightEdge = rc.right + 10 - 1;
+        EXPECT_EQ(c.bOldEdgeInvalid, PtInRegion(hUpdate, xOldRightEdge, 80) != FALSE)
+            << c.pszName << ": " << DescribeUpdateRegion(m_parent.Handle());
+        DeleteObject(hUpdate);
+        m_layout.RemoveAnchor(h);
+        DestroyWindow(h);
+    }
+}
+
+// A group box given a longer caption between two passes leaves the far end
+// of that caption when it moves down: the strip there is erased.
+TEST_F(ResizeTest, AGroupBoxRetextedBetweenPassesLeavesItsNewCaptionsPlace)
+{
+    SetGripMode(m_layout, GripMode::Hidden);
+    const RECT rc = { 40, 40, 340, 200 };
+    HWND h = Add("Button", "G", BS_GROUPBOX, rc);
+    ASSERT_TRUE(Anchor(h, kMoveY));
+    GrowBy(0, 10);
+    m_layout.Resize();
+    SetWindowTextA(h, "A caption much longer than the first");
+    SIZE caption;
+    MeasureCaption(h, &caption);
+    ASSERT_GT(caption.cx, 100);
+    GrowBy(0, 20);
+    m_layout.Resize();
+    EXPECT_EQ(Offset(rc, 0, 20), Where(h));
+    HRGN hUpdate = UpdateRegionOf(m_parent.Handle());
+    const int xCaptionEnd = rc.left + 7 + caption.cx - 3;
+    const int yInCaption = rc.top + 10 + 2;     // above the old top line
+    EXPECT_TRUE(PtInRegion(hUpdate, xCaptionEnd, yInCaption))
+        << DescribeUpdateRegion(m_parent.Handle());
+    DeleteObject(hUpdate);
+}
+
 TEST_F(ResizeTest, MovedListViewIsInvalidatedByNoOneButItsOwnMove)
 {
     // wine's list view keeps drawing across WM_SETREDRAW, so its move itself

@@ -216,6 +216,27 @@ TEST(DialogLife, DestructorDestroysAStillOpenDialog)
     EXPECT_FALSE(::IsWindow(hWnd));
 }
 
+// The lookup keeps the last window found; a window that lost its object, or
+// a handle asked for after its window is gone, must not find the old one.
+TEST(DialogLife, WindowLookupFollowsTheWindowsObject)
+{
+    CProbeDlg first;
+    CProbeDlg second;
+    ASSERT_TRUE(first.Create(IDD_PROBE));
+    ASSERT_TRUE(second.Create(IDD_PROBE));
+    const HWND hFirst = first.m_hWnd;
+    EXPECT_EQ(&first, CWnd::FromHandlePermanent(hFirst));
+    EXPECT_EQ(&second, CWnd::FromHandlePermanent(second.m_hWnd));
+    EXPECT_EQ(&first, CWnd::FromHandlePermanent(hFirst));
+
+    first.DestroyWindow();
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hFirst));
+    EXPECT_EQ(&second, CWnd::FromHandlePermanent(second.m_hWnd));
+    const HWND hSecond = second.m_hWnd;
+    second.DestroyWindow();
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hSecond));
+}
+
 TEST(DialogLife, MissingTemplateFailsCleanly)
 {
     CProbeDlg dlg;
