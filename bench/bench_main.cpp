@@ -53,6 +53,13 @@ struct ExcessShare {
     double share;
 };
 
+// Where the engine's flicker went: control and erase, largest first.
+struct FlickerShare {
+    std::string control;
+    int origin;
+    double perStep;
+};
+
 struct CallShare {
     std::string call;
     double perStep;
@@ -60,6 +67,7 @@ struct CallShare {
 
 struct Medians {
     std::vector<ExcessShare> excess;
+    std::vector<FlickerShare> flickerBy;
     std::vector<CallShare> calls;   // the most frequent window calls, per step
     double invalidated, erased, controls, controlBackgrounds, lowerBound, missed, flicker;
     double windowCalls, erases, eraseCalls, eraseMicros;
@@ -143,6 +151,20 @@ std::vector<ExcessShare> ExcessShares(const ScriptedDrag& drag)
     return shares;
 }
 
+std::vector<FlickerShare> FlickerShares(const ScriptedDrag& drag, size_t nSteps)
+{
+    std::vector<FlickerShare> shares;
+    for (const auto& entry : drag.FlickerByControl())
+        shares.push_back(FlickerShare{ DescribeControl(drag.ControlAt(entry.first.first)),
+                                       entry.first.second,
+                                       nSteps ? double(entry.second) / double(nSteps) : 0 });
+    std::sort(shares.begin(), shares.end(),
+              [](const FlickerShare& a, const FlickerShare& b) { return a.perStep > b.perStep; });
+    if (shares.size() > 8)
+        shares.resize(8);
+    return shares;
+}
+
 int CountChildren(HWND hDlg)
 {
     int n = 0;
@@ -205,6 +227,8 @@ Medians Measure(const BenchCase& benchCase, ResizeStrategy strategy)
         result.calls = MostFrequentCalls(callsBefore, callsAfter, samples.size());
         result.nControls = CountChildren(dlg.m_hWnd) - (dlg.HasSizeGrip() ? 1 : 0);
         result.excess = ExcessShares(drag);
+        const size_t nDrags = static_cast<size_t>(benchCase.nWarmUpDrags + benchCase.nRecordedDrags);
+        result.flickerBy = FlickerShares(drag, nDrags * script.size());
     }
     dlg.DestroyWindow();
     return result;
@@ -256,6 +280,10 @@ void PrintCase(const BenchCase& benchCase, const std::map<ResizeStrategy, Median
         "the dialog's own paint", "the dialog outside its paint", "opaque controls",
         "frames and group boxes", "other contexts",
     };
+    printf("\nengine flicker px per step (mean), by the control there and whose paint the erase was"
+           " for:");
+    for (const FlickerShare& share : engine.flickerBy)
+        printf("  %s, %s %.1f;", share.control.c_str(), kOrigins[share.origin], share.perStep);
     printf("\nengine erases per step (mean), by whose paint they were for:");
     for (int i = 0; i < kEraseOrigins; ++i) {
         printf("  %s %.1f (%.0f calls, %.0f us);", kOrigins[i], engine.erasesBy[i],

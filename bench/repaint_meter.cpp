@@ -60,6 +60,8 @@ void RepaintMeter::BeginStep(SIZE maskSize)
     m_invalidated.Reset(maskSize.cx, maskSize.cy);
     m_erased.Reset(maskSize.cx, maskSize.cy);
     m_erasedAnywhere.Reset(maskSize.cx, maskSize.cy);
+    for (PixelMask& mask : m_erasedBy)
+        mask.Reset(maskSize.cx, maskSize.cy);
 }
 
 LRESULT CALLBACK RepaintMeter::WatchProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -191,6 +193,7 @@ LRESULT RepaintMeter::MeasuredErase(HWND hWnd, WPARAM wParam, LPARAM lParam)
             if (bOwnPaint)
                 m_erased.Mark(box.left + x, box.top + y);
             m_erasedAnywhere.Mark(box.left + x, box.top + y);
+            m_erasedBy[origin].Mark(box.left + x, box.top + y);
         }
     }
     after.CopyTo(hDC, box.left, box.top);

@@ -55,6 +55,8 @@ public:
     // control's paint: what the user may see flash if a control then
     // paints over it.
     const PixelMask& ErasedAnywhere() const { return m_erasedAnywhere; }
+    // The same, by whose paint the erase was for.
+    const PixelMask& ErasedBy(EraseOrigin origin) const { return m_erasedBy[origin]; }
     LONGLONG OwnTicks() const { return m_ownTicks; }
     // While the bench itself paints controls into images (to read what they
     // draw), the dialog's erases made for those paints are answered at once:
@@ -77,6 +79,7 @@ private:
     PixelMask m_invalidated;
     PixelMask m_erased;
     PixelMask m_erasedAnywhere;
+    PixelMask m_erasedBy[kEraseOrigins];
     LONGLONG m_ownTicks = 0;
     int m_nDialogPaints = 0;    // nesting of the dialog's WM_PAINT
     bool m_bPassive = false;

@@ -106,11 +106,13 @@ StepSample ScriptedDrag::Step(SIZE change)
     sample.sizeMicros = TicksToMicros(counts.sizeTicks);
     sample.paintMicros = TicksToMicros(painted - moved - (ownAtPainted - ownAtMoved));
     sample.stepMicros = TicksToMicros(painted - start - (ownAtPainted - ownAtStart));
-    sample.flicker = FlickerPixels();
 
     m_meter.SetPassive(true);
     std::vector<ControlShape> shapes = ReadControlShapes(m_hDlg, m_crBack, &m_shapes);
     m_meter.SetPassive(false);
+    const PixelMask& erased = m_meter.ErasedAnywhere();
+    NoteOwners(shapes, erased.Width(), erased.Height(), 0);
+    sample.flicker = FlickerPixels();
     sample.lowerBound = RepaintLowerBound(m_shapes, shapes, oldClient, ClientSize(), &m_lowerBound);
     // What a control paints now its own paint repaints (a group box its
     // caption's cells, in the background colour too), and a see-through
@@ -131,17 +133,23 @@ void ScriptedDrag::NoteExcess(const PixelMask& invalidated, const PixelMask& low
 {
     const int width = invalidated.Width();
     const int height = invalidated.Height();
-    m_owner.assign(static_cast<size_t>(width) * height, -1);
-    for (size_t i = m_shapes.size(); i-- > 0;) {
-        const RECT& rc = m_shapes[i].rc;
-        for (int y = std::max<int>(rc.top - 1, 0); y < std::min<int>(rc.bottom + 1, height); ++y)
-            for (int x = std::max<int>(rc.left - 1, 0); x < std::min<int>(rc.right + 1, width); ++x)
-                m_owner[static_cast<size_t>(y) * width + x] = static_cast<int>(i);
-    }
+    NoteOwners(m_shapes, width, height, 1);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (invalidated.IsMarked(x, y) && !lowerBound.IsMarked(x, y))
                 ++m_excess[m_owner[static_cast<size_t>(y) * width + x]];
+}
+
+void ScriptedDrag::NoteOwners(const std::vector<ControlShape>& shapes, int width, int height,
+                             int widen)
+{
+    m_owner.assign(static_cast<size_t>(width) * height, -1);
+    for (size_t i = shapes.size(); i-- > 0;) {
+        const RECT& rc = shapes[i].rc;
+        for (int y = std::max<int>(rc.top - widen, 0); y < std::min<int>(rc.bottom + widen, height); ++y)
+            for (int x = std::max<int>(rc.left - widen, 0); x < std::min<int>(rc.right + widen, width); ++x)
+                m_owner[static_cast<size_t>(y) * width + x] = static_cast<int>(i);
+    }
 }
 
 HWND ScriptedDrag::ControlAt(int index) const
@@ -161,7 +169,7 @@ StepSample ScriptedDrag::Settle()
     return CountedSample();
 }
 
-long ScriptedDrag::FlickerPixels() const
+long ScriptedDrag::FlickerPixels()
 {
     const PixelMask& erased = m_meter.ErasedAnywhere();
     PixelImage now(erased.Width(), erased.Height());
@@ -171,9 +179,18 @@ long ScriptedDrag::FlickerPixels() const
     if (!pixels.IsValid())
         return 0;
     long n = 0;
-    for (int y = 0; y < erased.Height(); ++y)
-        for (int x = 0; x < erased.Width(); ++x)
-            n += erased.IsMarked(x, y) && pixels.At(x, y) != m_crBack;
+    for (int y = 0; y < erased.Height(); ++y) {
+        for (int x = 0; x < erased.Width(); ++x) {
+            if (!erased.IsMarked(x, y) || pixels.At(x, y) == m_crBack)
+                continue;
+            ++n;
+            const int owner = m_owner[static_cast<size_t>(y) * erased.Width() + x];
+            for (int origin = 0; origin < kEraseOrigins; ++origin) {
+                if (m_meter.ErasedBy(static_cast<EraseOrigin>(origin)).IsMarked(x, y))
+                    ++m_flickerBy[std::make_pair(owner, origin)];
+            }
+        }
+    }
     return n;
 }
 

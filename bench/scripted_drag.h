@@ -54,6 +54,9 @@ public:
     // index -1 collects the rest. Says where extra area goes.
     const std::map<int, long>& ExcessByControl() const { return m_excess; }
     HWND ControlAt(int index) const;
+    // Flicker pixels summed over every step so far, by the control that now
+    // shows there (index -1: none) and by whose paint the erase was for.
+    const std::map<std::pair<int, int>, long>& FlickerByControl() const { return m_flickerBy; }
 
 private:
     StepSample Step(SIZE change);
@@ -61,8 +64,12 @@ private:
     StepSample CountedSample() const;
     SIZE ClientSize() const;
     // Pixels erased during the step that now show something other than
-    // the background: a control painted over them after the erase.
-    long FlickerPixels() const;
+    // the background: a control painted over them after the erase. Notes
+    // them by control, from m_owner.
+    long FlickerPixels();
+    // m_owner from the shapes in z-order: the topmost control at a pixel
+    // (widened by widen) owns it.
+    void NoteOwners(const std::vector<ControlShape>& shapes, int width, int height, int widen);
     void NoteExcess(const PixelMask& invalidated, const PixelMask& lowerBound);
 
     HWND m_hDlg;
@@ -74,6 +81,7 @@ private:
     PixelMask m_lowerBound;
     PixelMask m_painted;        // what the controls paint after the step
     std::map<int, long> m_excess;
+    std::map<std::pair<int, int>, long> m_flickerBy;
     std::vector<int> m_owner;   // per client pixel: index of the control there, or -1
 };
 

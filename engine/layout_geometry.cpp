@@ -139,6 +139,121 @@ int UncoveredStrips(const RECT& o, const RECT& n, RECT strips[MAX_UNCOVERED_STRI
     return count;
 }
 
+namespace {
+
+// Rounded corners of the themed look reach this far along each line.
+const int kCornerReach = 3;
+
+int AddIfArea(const RECT& rc, RECT* pOut, int count)
+{
+    if (!HasNoArea(rc))
+        pOut[count++] = rc;
+    return count;
+}
+
+RECT Row(int64_t left, int64_t y, int64_t right)
+{
+    return MakeRect(left + kCornerReach, y, right - kCornerReach, y + 1);
+}
+
+RECT Column(int64_t x, int64_t top, int64_t bottom)
+{
+    return MakeRect(x, top + kCornerReach, x + 1, bottom - kCornerReach);
+}
+
+LONG Max(LONG a, LONG b)
+{
+    return a > b ? a : b;
+}
+
+LONG Min(LONG a, LONG b)
+{
+    return a < b ? a : b;
+}
+
+bool EqualParts(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+int GroupBoxSolidLines(const RECT parts[GROUPBOX_PART_COUNT], RECT solids[MAX_SOLID_LINES])
+{
+    const RECT& whole = parts[0];
+    const RECT& bottom = parts[1];
+    const RECT& left = parts[2];
+    const RECT& right = parts[3];
+    int count = 0;
+    if (!HasNoArea(bottom))
+        count = AddIfArea(Row(bottom.left, static_cast<int64_t>(bottom.bottom) - 1, bottom.right),
+                          solids, count);
+    // The top line lies half a caption's height down, in a font that only
+    // themed paint knows: the side lines are taken from a whole caption's
+    // height down, where either look has reached them.
+    const int64_t sideTop = 2 * static_cast<int64_t>(left.top) - whole.top + 1;
+    if (!HasNoArea(left))
+        count = AddIfArea(Column(left.left, sideTop, left.bottom), solids, count);
+    if (!HasNoArea(right))
+        count = AddIfArea(Column(static_cast<int64_t>(right.right) - 1, sideTop, right.bottom),
+                          solids, count);
+    return count;
+}
+
+int ChangedLinePieces(const RECT& oldLine, const RECT& newLine, bool bHorizontal,
+                      RECT pieces[MAX_LINE_PIECES])
+{
+    if (HasNoArea(newLine) || EqualParts(oldLine, newLine))
+        return 0;
+    const RECT grown = InflatedUnlessEmpty(newLine, 1);
+    const bool bKeepsPlace = bHorizontal
+        ? oldLine.top == newLine.top && oldLine.bottom == newLine.bottom
+        : oldLine.left == newLine.left && oldLine.right == newLine.right;
+    const int64_t reach = kCornerReach + 1;
+    RECT kept = grown;
+    if (bHorizontal) {
+        kept.left = SaturateToInt32(static_cast<int64_t>(Max(oldLine.left, newLine.left)) + reach);
+        kept.right = SaturateToInt32(static_cast<int64_t>(Min(oldLine.right, newLine.right)) - reach);
+    } else {
+        kept.top = SaturateToInt32(static_cast<int64_t>(Max(oldLine.top, newLine.top)) + reach);
+        kept.bottom = SaturateToInt32(static_cast<int64_t>(Min(oldLine.bottom, newLine.bottom)) - reach);
+    }
+    if (!bKeepsPlace || HasNoArea(oldLine) || HasNoArea(kept)) {
+        pieces[0] = grown;
+        return 1;
+    }
+    RECT first = grown, second = grown;
+    if (bHorizontal) {
+        first.right = kept.left;
+        second.left = kept.right;
+    } else {
+        first.bottom = kept.top;
+        second.top = kept.bottom;
+    }
+    int count = AddIfArea(first, pieces, 0);
+    return AddIfArea(second, pieces, count);
+}
+
+int RectMinusRect(const RECT& a, const RECT& b, RECT pieces[MAX_RECT_PIECES])
+{
+    if (HasNoArea(a))
+        return 0;
+    RECT common;
+    common.left = a.left > b.left ? a.left : b.left;
+    common.top = a.top > b.top ? a.top : b.top;
+    common.right = a.right < b.right ? a.right : b.right;
+    common.bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+    if (HasNoArea(common)) {
+        pieces[0] = a;
+        return 1;
+    }
+    int count = 0;
+    count = AddIfArea(MakeRect(a.left, a.top, a.right, common.top), pieces, count);
+    count = AddIfArea(MakeRect(a.left, common.bottom, a.right, a.bottom), pieces, count);
+    count = AddIfArea(MakeRect(a.left, common.top, common.left, common.bottom), pieces, count);
+    return AddIfArea(MakeRect(common.right, common.top, a.right, common.bottom), pieces, count);
+}
+
 RECT InflatedUnlessEmpty(const RECT& rc, int n)
 {
     if (HasNoArea(rc))

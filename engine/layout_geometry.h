@@ -12,7 +12,10 @@
 enum {
     GROUPBOX_PART_COUNT = 9,
     FRAME_PART_COUNT = 5,
-    MAX_UNCOVERED_STRIPS = 4
+    MAX_UNCOVERED_STRIPS = 4,
+    MAX_SOLID_LINES = 5,
+    MAX_RECT_PIECES = 4,
+    MAX_LINE_PIECES = 2
 };
 
 // Width of the edge that WS_EX_CLIENTEDGE (2), WS_EX_DLGMODALFRAME (3) and
@@ -50,6 +53,27 @@ void FrameParts(const RECT& rc, int e, int d, RECT parts[FRAME_PART_COUNT]);
 // without area covered nothing and gives none. Returns the count.
 int UncoveredStrips(const RECT& oldRect, const RECT& newRect,
                     RECT strips[MAX_UNCOVERED_STRIPS]);
+
+// The pixels of a group box's lines (parts as GroupBoxParts gives them, cut
+// to the box) that it paints opaque in the classic and the themed look
+// alike: the outermost row or column of the bottom and side lines, short of
+// the rounded corners (three pixels from each end) and, on the sides, of
+// a caption's height from the top. Pieces without area are left out.
+// Returns the count.
+int GroupBoxSolidLines(const RECT parts[GROUPBOX_PART_COUNT],
+                       RECT solids[MAX_SOLID_LINES]);
+
+// Where a line of a see-through control (a horizontal or a vertical part)
+// changes when it goes from oldLine to newLine: the new line grown by a
+// pixel, less, if it kept its place across its length, the stretch that
+// both share, kept four pixels clear of either end (corners). Nothing for
+// a line that stays. Returns the count.
+int ChangedLinePieces(const RECT& oldLine, const RECT& newLine, bool bHorizontal,
+                      RECT pieces[MAX_LINE_PIECES]);
+
+// a less b, as up to four rectangles that do not overlap (the rows above
+// and below b across a, then the columns beside b). Returns the count.
+int RectMinusRect(const RECT& a, const RECT& b, RECT pieces[MAX_RECT_PIECES]);
 
 // rc grown by n on every side; an empty rectangle stays as it is.
 RECT InflatedUnlessEmpty(const RECT& rc, int n);

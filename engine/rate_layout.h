@@ -235,6 +235,8 @@ private:
     // Where a batch of invalidations is gathered: a pass's strips, or the
     // frames of a refresh.
     HRGN m_hRgnBatch;
+    // A see-through child's pending update region, during an erase.
+    HRGN m_hRgnPending;
     // The pass that is running, or null. The background erases that the
     // window system sends while a pass moves controls find it here.
     ResizePass* m_pPass;

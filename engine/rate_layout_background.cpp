@@ -3,7 +3,9 @@
 // has settled.
 #include "engine/rate_layout.h"
 
+#include "engine/layout_geometry.h"
 #include "engine/list_view_header.h"
+#include "engine/move_batch.h"
 #include "engine/rate_layout_internals.h"
 #include "engine/mirrored_region.h"
 #include "engine/resize_pass.h"
@@ -72,6 +74,114 @@ bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnaps
     return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : ClassifyControl(hCtrl));
 }
 
+// Leaves the solid pixels of a see-through control's lines at rc out of the
+// fill, only those inside hRgnWithin where it is given.
+void LeaveOutSolidLines(HWND hCtrl, ControlKind kind, const RECT& rc, HRGN hRgnWithin,
+                        HRGN hRgnBack, HRGN hRgnCtrl)
+{
+    PartRects parts;
+    GetPartRects(hCtrl, &rc, parts, kind);
+    RECT solids[MAX_SOLID_LINES];
+    const int nSolids = GetSolidLines(hCtrl, parts, kind, solids);
+    for (int i = 0; i < nSolids; ++i) {
+        SetRectRgn(hRgnCtrl, solids[i].left, solids[i].top, solids[i].right, solids[i].bottom);
+        if (hRgnWithin)
+            CombineRgn(hRgnCtrl, hRgnCtrl, hRgnWithin, RGN_AND);
+        CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
+    }
+}
+
+// A themed group box erases its parent's background under itself, into its
+// own paint context, and then paints its lines: the pixels of them that it
+// paints opaque are left out of that fill, where they would only flash. Its
+// rounded corners are blended over what lies beneath, and stay in.
+void LeaveOutOwnSolidLines(HWND hWnd, HDC hDC, ChildSnapshot* pKinds, HRGN hRgnBack, HRGN hRgnCtrl)
+{
+    HWND hCtrl = WindowFromDC(hDC);
+    if (!hCtrl || hCtrl == hWnd)
+        return;
+    const int nChild = pKinds ? pKinds->Find(hCtrl) : -1;
+    if (nChild < 0 && GetAncestor(hCtrl, GA_PARENT) != hWnd)
+        return;
+    const ControlKind kind = nChild >= 0 ? pKinds->KindAt(nChild) : ClassifyControl(hCtrl);
+    RECT rc;
+    if (kind != ControlKind::GroupBox || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc))
+        return;
+    LeaveOutSolidLines(hCtrl, kind, rc, NULL, hRgnBack, hRgnCtrl);
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool Intersect(const RECT& a, const RECT& b, RECT* pCommon)
+{
+    pCommon->left = a.left > b.left ? a.left : b.left;
+    pCommon->top = a.top > b.top ? a.top : b.top;
+    pCommon->right = a.right < b.right ? a.right : b.right;
+    pCommon->bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+    return pCommon->left < pCommon->right && pCommon->top < pCommon->bottom;
+}
+
+// While a pass moves controls, the window system erases what the copied
+// ones uncover before the pass has moved or repainted the frames and group
+// boxes that it moves without drawing. The pass repaints those where their
+// border changes, so there their new lines' solid pixels are left out. One
+// not moved yet is still at its old place.
+void LeaveOutComingSolidLines(const CRateLayout& layout, HWND hParent, HWND hChild,
+                              ControlKind kind, HRGN hRgnBack, HRGN hRgnCtrl)
+{
+    if (kind != ControlKind::GroupBox && kind != ControlKind::Frame)
+        return;
+    const ControlAnchor* pAnchor = layout.FindAnchor(hChild);
+    RECT rcNow;
+    if (!pAnchor || pAnchor->nMovePhase != MOVE_PHASE_REPAINT
+        || (pAnchor->nMoveFlags & SWP_NOREDRAW) == 0
+        || !CRateLayout::GetChildRect(hParent, hChild, &rcNow))
+        return;
+    const RECT rcNew = SameRect(rcNow, pAnchor->rcFrom) ? pAnchor->rcAsked : rcNow;
+    PartRects oldParts, newParts;
+    GetPartRects(hChild, &pAnchor->rcFrom, oldParts, kind);
+    GetPartRects(hChild, &rcNew, newParts, kind);
+    RECT solids[MAX_SOLID_LINES];
+    const int nSolids = GetSolidLines(hChild, newParts, kind, solids);
+    RECT pieces[4 * MAX_LINE_PIECES];
+    int nPieces = 0;
+    for (int i = 1; i <= 4; ++i)
+        nPieces += ChangedLinePieces(oldParts[i], newParts[i], i == 1 || i == 4, pieces + nPieces);
+    for (int s = 0; s < nSolids; ++s) {
+        for (int p = 0; p < nPieces; ++p) {
+            RECT rc;
+            if (!Intersect(solids[s], pieces[p], &rc))
+                continue;
+            SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
+            CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
+        }
+    }
+}
+
+// A frame or group box that is to repaint part of itself paints its lines
+// there opaque: an erase of the parent before that, here or from outside
+// its paint, leaves those pixels out, where the fill would only flash. The
+// child's update region is in its client coordinates, which start at its
+// window's corner when it has no non-client area.
+void LeaveOutPendingSolidLines(HWND hChild, ControlKind kind, const RECT& rc, HRGN hRgnBack,
+                               HRGN hRgnCtrl, HRGN hRgnPending)
+{
+    if (kind != ControlKind::GroupBox && kind != ControlKind::Frame)
+        return;
+    const int nPending = GetUpdateRgn(hChild, hRgnPending, FALSE);
+    if (nPending != SIMPLEREGION && nPending != COMPLEXREGION)
+        return;
+    RECT rcClient;
+    if (!GetClientRect(hChild, &rcClient) || rcClient.right != rc.right - rc.left
+        || rcClient.bottom != rc.bottom - rc.top)
+        return;
+    OffsetRgn(hRgnPending, rc.left, rc.top);
+    LeaveOutSolidLines(hChild, kind, rc, hRgnPending, hRgnBack, hRgnCtrl);
+}
+
 // Leaves an opaque child's rectangle out of the fill; an empty list view
 // header's row stays in. bMayBeListView is false for a child known to be of
 // another class.
@@ -95,9 +205,10 @@ void LeaveOut(HWND hParent, HWND hChild, const RECT& rc, const RECT& rcFill, HRG
 // application may show or hide a control at any time. So is the place, but
 // for the children of a pass that are not moving: the pass told where each
 // went.
-void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, bool bPlacesKnown,
-                     const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, const CRateLayout* pPassing,
+                     const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl, HRGN hRgnPending)
 {
+    const bool bPlacesKnown = pPassing != NULL;
     const ChildRectReader reader(hParent);
     const int* pFound;
     const int nFound = children.Reaching(rcFill, &pFound);
@@ -109,21 +220,37 @@ void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, bool bPlace
             continue;
         if ((!bPlacesKnown || children.IsMovingAt(i)) && !reader.Read(hChild, &rc))
             continue;   // no defined place: left to the fill
-        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(children.KindAt(i)))
+        if (!IntersectRect(&rcCommon, &rc, &rcFill))
+            continue;
+        const ControlKind kind = children.KindAt(i);
+        if (IsOpaqueKind(kind)) {
             LeaveOut(hParent, hChild, rc, rcFill, hRgnBack, hRgnCtrl, children.IsListViewAt(i));
+            continue;
+        }
+        if (!hRgnPending)
+            continue;
+        LeaveOutPendingSolidLines(hChild, kind, rc, hRgnBack, hRgnCtrl, hRgnPending);
+        if (pPassing)
+            LeaveOutComingSolidLines(*pPassing, hParent, hChild, kind, hRgnBack, hRgnCtrl);
     }
 }
 
 // Without a snapshot (the children fit no storage) every child is walked.
-void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl)
+void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCtrl,
+                    HRGN hRgnPending)
 {
     for (HWND hChild = GetWindow(hParent, GW_CHILD); hChild;
          hChild = GetWindow(hChild, GW_HWNDNEXT)) {
         RECT rc, rcCommon;
         if (!IsWindowVisible(hChild) || !CRateLayout::GetChildRect(hParent, hChild, &rc))
             continue;
-        if (IntersectRect(&rcCommon, &rc, &rcFill) && IsOpaqueKind(ClassifyControl(hChild)))
+        if (!IntersectRect(&rcCommon, &rc, &rcFill))
+            continue;
+        const ControlKind kind = ClassifyControl(hChild);
+        if (IsOpaqueKind(kind))
             LeaveOut(hParent, hChild, rc, rcFill, hRgnBack, hRgnCtrl);
+        else if (hRgnPending)
+            LeaveOutPendingSolidLines(hChild, kind, rc, hRgnBack, hRgnCtrl, hRgnPending);
     }
 }
 
@@ -136,7 +263,7 @@ void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCt
 // reachable area cannot change what the fill paints, so they are not read.
 BOOL CRateLayout::EraseBackground(HDC hDC)
 {
-    if (!m_hWnd || !m_hRgnBack || !m_hRgnCtrl)
+    if (!m_hWnd || !m_hRgnBack || !m_hRgnCtrl || !m_hRgnPending)
         return TRUE;    // not attached: there is no background of ours to paint
 
     RECT rcClip;
@@ -159,13 +286,19 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
 
     // Outside a pass, and with no snapshot kept, the children are listed
     // for this erase alone; a pass never grows the storage.
+    // A mirrored parent's children are repainted whole: their lines are
+    // left to the fill.
+    const bool bMirrored = IsMirrored(m_hWnd);
     ChildSnapshot* pChildren = ReadySnapshot();
     if (!pChildren && !m_pPass && m_children.Take(m_hWnd, true))
         pChildren = &m_children;
     if (pChildren)
-        LeaveOutReached(m_hWnd, hDC, *pChildren, m_pPass != NULL, rcFill, m_hRgnBack, m_hRgnCtrl);
+        LeaveOutReached(m_hWnd, hDC, *pChildren, m_pPass ? this : NULL, rcFill, m_hRgnBack,
+                        m_hRgnCtrl, bMirrored ? NULL : m_hRgnPending);
     else
-        LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl);
+        LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl, bMirrored ? NULL : m_hRgnPending);
+    if ((nClip == SIMPLEREGION || nClip == COMPLEXREGION) && !bMirrored)
+        LeaveOutOwnSolidLines(m_hWnd, hDC, pChildren, m_hRgnBack, m_hRgnCtrl);
 
     if (HBRUSH hBrush = GetBackgroundBrush())
         FillRegion(hDC, m_hRgnBack, hBrush);

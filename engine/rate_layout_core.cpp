@@ -121,6 +121,7 @@ CRateLayout::CRateLayout()
       m_hRgnBack(NULL),
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
+      m_hRgnPending(NULL),
       m_pPass(NULL),
       m_cxBitsAligned(0),
       m_cxLastPass(0),
@@ -144,6 +145,8 @@ CRateLayout::~CRateLayout()
         DeleteObject(m_hRgnCtrl);
     if (m_hRgnBatch)
         DeleteObject(m_hRgnBatch);
+    if (m_hRgnPending)
+        DeleteObject(m_hRgnPending);
     if (m_hBrushBack)
         DeleteObject(m_hBrushBack);
     if (m_hWnd && FromWindow(m_hWnd) == this)
@@ -165,6 +168,7 @@ BOOL CRateLayout::Attach(HWND hWnd)
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
+    m_hRgnPending = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
     return TRUE;
 }

@@ -19,6 +19,10 @@ void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
 void GetGroupBoxParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
 void AdjustGroupBoxParts(RECT* pParts, int d, int a);
 void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
+// The pixels of a see-through control's lines at pParts that it paints
+// opaque whatever lies under them (at most MAX_SOLID_LINES rectangles): the
+// background fill may leave them out where the control paints next.
+int GetSolidLines(HWND hCtrl, const RECT* pParts, ControlKind kind, RECT* pSolids);
 
 // Puts a range's ends in z-order of the layout's window; 0 stands for the
 // first or the last child.

@@ -62,6 +62,141 @@ DWORD ExStyleOf(HWND hCtrl)
     return static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_EXSTYLE));
 }
 
+// An etched line paints one side of its rectangle; the frames paint all four.
+bool PaintsWholeFrame(DWORD style)
+{
+    const DWORD type = style & SS_TYPEMASK;
+    return type != SS_ETCHEDHORZ && type != SS_ETCHEDVERT;
+}
+
+// rc, less each of the solid lines, into the batch: at most four pieces per
+// line, on the stack.
+void AddOutside(const RECT& rc, const RECT* pSolids, int nSolids, InvalidationBatch& strips)
+{
+    if (nSolids == 0) {
+        strips.Add(rc);
+        return;
+    }
+    RECT pieces[MAX_RECT_PIECES];
+    const int nPieces = RectMinusRect(rc, pSolids[0], pieces);
+    for (int i = 0; i < nPieces; ++i)
+        AddOutside(pieces[i], pSolids + 1, nSolids - 1, strips);
+}
+
+bool IsHorizontalPart(int i)
+{
+    return i == 1 || i == 4;
+}
+
+bool IsLinePart(int i)
+{
+    return i >= 1 && i <= 4;
+}
+
+bool KeepsPlaceAcross(const RECT& rcOld, const RECT& rcNew, int i)
+{
+    return IsHorizontalPart(i) ? rcOld.top == rcNew.top && rcOld.bottom == rcNew.bottom
+                               : rcOld.left == rcNew.left && rcOld.right == rcNew.right;
+}
+
+// Grown by a pixel across the line, as the old parts are all round.
+RECT GrownAcross(const RECT& rc, int i)
+{
+    const RECT grown = InflatedUnlessEmpty(rc, 1);
+    RECT across = rc;
+    if (IsHorizontalPart(i)) {
+        across.top = grown.top;
+        across.bottom = grown.bottom;
+    } else {
+        across.left = grown.left;
+        across.right = grown.right;
+    }
+    return across;
+}
+
+// IntersectRect without a call into the window system.
+bool Intersect(const RECT& a, const RECT& b, RECT* pCommon)
+{
+    pCommon->left = a.left > b.left ? a.left : b.left;
+    pCommon->top = a.top > b.top ? a.top : b.top;
+    pCommon->right = a.right < b.right ? a.right : b.right;
+    pCommon->bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+    return pCommon->left < pCommon->right && pCommon->top < pCommon->bottom;
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The strips of the old border that the new one no longer covers, cut to
+// the old parts (nothing outside them was the control's) and less the new
+// lines' solid pixels, which the control paints at once. A group box's old
+// parts are grown by a pixel, since the looks put its lines a pixel apart;
+// a line that kept its place across its length is compared grown the same
+// way across it, so that only its ends are left.
+void InvalidateOldBorder(const RECT* pOld, const RECT* pNew, int nParts, bool bGrown,
+                         const RECT* pSolids, int nSolids, InvalidationBatch& strips)
+{
+    RECT rcStrips[MAX_UNCOVERED_STRIPS];
+    for (int i = 1; i < nParts; ++i) {
+        const RECT rcOld = bGrown ? InflatedUnlessEmpty(pOld[i], 1) : pOld[i];
+        const RECT rcNew = bGrown && IsLinePart(i) && KeepsPlaceAcross(pOld[i], pNew[i], i)
+                         ? GrownAcross(pNew[i], i) : pNew[i];
+        const int nStrips = UncoveredStrips(rcOld, rcNew, rcStrips);
+        for (int k = 0; k < nStrips; ++k) {
+            RECT rcStrip;
+            if (Intersect(rcStrips[k], rcOld, &rcStrip))
+                AddOutside(rcStrip, pSolids, nSolids, strips);
+        }
+    }
+}
+
+// Invalidates in the control only what the move changes of it: the pixels
+// on the screen at its new place are still those of the old place, since it
+// moved with its drawing off, and a line that kept its place across its
+// length shows right but for its ends. A moved caption is repainted at both
+// places. False for a control with non-client area, which is left whole.
+bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, ControlKind kind)
+{
+    RECT rcClient;
+    const RECT& rcNew = pNew[0];
+    if (!GetClientRect(hCtrl, &rcClient) || rcClient.right != rcNew.right - rcNew.left
+        || rcClient.bottom != rcNew.bottom - rcNew.top)
+        return false;
+    // What invalidated the control while it moved stays where it was in
+    // its client area, which has moved with it: it is invalidated once more
+    // where it was meant.
+    RECT rcPending;
+    const RECT& rcOld = pOld[0];
+    if (GetUpdateRect(hCtrl, &rcPending, FALSE)) {
+        rcPending.left += rcOld.left - rcNew.left;
+        rcPending.right += rcOld.left - rcNew.left;
+        rcPending.top += rcOld.top - rcNew.top;
+        rcPending.bottom += rcOld.top - rcNew.top;
+        InvalidateRect(hCtrl, &rcPending, FALSE);
+    }
+    RECT pieces[4 * MAX_LINE_PIECES + 2];
+    int nPieces = 0;
+    for (int i = 1; i <= 4; ++i)
+        nPieces += ChangedLinePieces(pOld[i], pNew[i], IsHorizontalPart(i), pieces + nPieces);
+    if (kind == ControlKind::GroupBox && !SameRect(pOld[5], pNew[5])) {
+        pieces[nPieces++] = InflatedUnlessEmpty(pNew[5], 1);
+        pieces[nPieces++] = InflatedUnlessEmpty(pOld[5], 1);
+    }
+    for (int i = 0; i < nPieces; ++i) {
+        RECT rc;
+        if (!Intersect(pieces[i], rcNew, &rc))
+            continue;
+        rc.left -= rcNew.left;
+        rc.right -= rcNew.left;
+        rc.top -= rcNew.top;
+        rc.bottom -= rcNew.top;
+        InvalidateRect(hCtrl, &rc, FALSE);
+    }
+    return true;
+}
+
 }  // namespace
 
 // Read and measured in UTF-16, as the control paints it, whatever the
@@ -165,6 +300,31 @@ void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
     FramePartsOf(ReadPartLook(hCtrl, ControlKind::Frame), *pRect, pParts);
 }
 
+// A control with an edge is left to the fill: its lines move inwards and the
+// edge is painted apart, as non-client area.
+int GetSolidLines(HWND hCtrl, const RECT* pParts, ControlKind kind, RECT* pSolids)
+{
+    if (EdgeThickness(ExStyleOf(hCtrl)) != 0)
+        return 0;
+    int nSolids = 0;
+    switch (kind) {
+    case ControlKind::GroupBox:
+        nSolids = GroupBoxSolidLines(pParts, pSolids);
+        break;
+    case ControlKind::Frame:
+        if (!PaintsWholeFrame(StyleOf(hCtrl)))
+            break;
+        for (int i = 1; i < FRAME_PART_COUNT; ++i) {
+            if (pParts[i].right > pParts[i].left && pParts[i].bottom > pParts[i].top)
+                pSolids[nSolids++] = pParts[i];
+        }
+        break;
+    default:
+        break;
+    }
+    return nSolids;
+}
+
 // The strips are invalidated for erasing: a dialog paints nothing of its own,
 // so only the background erase can paint over what the control left there.
 // The erase is clipped to the update region and leaves the opaque controls
@@ -210,13 +370,24 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcO
     const PartLook look = ReadPartLook(hCtrl, kind);
     PartRectsOf(look, rcOld, oldParts, kind);
     PartRectsOf(look, rcNew, newParts, kind);
-    if (kind == ControlKind::GroupBox) {
-        for (int i = 0; i < nParts; ++i)
-            oldParts[i] = InflatedUnlessEmpty(oldParts[i], 1);
+    // A hidden control paints nothing, one with an edge has its lines moved
+    // inwards by it, and a mirrored parent is repainted whole: those are
+    // left to the fill and invalidated whole.
+    const bool bSeeThrough = kind == ControlKind::GroupBox || kind == ControlKind::Frame;
+    const bool bTargeted = bSeeThrough && IsWindowVisible(hCtrl)
+                        && EdgeThickness(look.exStyle) == 0 && !IsMirrored(GetParent(hCtrl));
+    RECT solids[MAX_SOLID_LINES];
+    const int nSolids = bTargeted ? GetSolidLines(hCtrl, newParts, kind, solids) : 0;
+    // The control first: what the strips invalidate in it later was not
+    // there while it moved.
+    if (!bTargeted || !InvalidateChangedParts(hCtrl, oldParts, newParts, kind))
+        InvalidateRect(hCtrl, NULL, FALSE);
+    if (bSeeThrough) {
+        InvalidateOldBorder(oldParts, newParts, nParts, kind == ControlKind::GroupBox, solids,
+                            nSolids, strips);
+    } else {
+        InvalidateUncovered(rcOld, rcNew, strips);
     }
-    for (int i = 1; i < nParts; ++i)
-        InvalidateUncovered(oldParts[i], newParts[i], strips);
-    InvalidateRect(hCtrl, NULL, FALSE);
     RepaintNonClientEdge(hCtrl, rcWindow);
 }
 

@@ -423,7 +423,39 @@ void EraseThroughControlsContext(CRateLayout& layout, HWND hParent, HWND hCtrl, 
     ReleaseDC(hCtrl, hDC);
 }
 
-TEST_F(BackgroundTest, OpaqueControlsOwnEraseFillsNothingAndAGroupBoxsFillsItsInside)
+// The parent's erases are answered without painting while OpaqueInk paints.
+WNDPROC s_pfnParent = NULL;
+
+LRESULT CALLBACK EraseNothingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND)
+        return TRUE;
+    return CallWindowProcA(s_pfnParent, hWnd, message, wParam, lParam);
+}
+
+// Per pixel of hCtrl's client area: whether its own paint gives it the same
+// colour on two different grounds.
+std::vector<bool> OpaqueInk(HWND hParent, HWND hCtrl, int width, int height)
+{
+    s_pfnParent = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EraseNothingProc)));
+    PixelImage red(width, height), blue(width, height);
+    red.Fill(RGB(255, 0, 0));
+    blue.Fill(RGB(0, 0, 255));
+    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(red.DC()), PRF_CLIENT);
+    SendMessageA(hCtrl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(blue.DC()), PRF_CLIENT);
+    SetWindowLongPtrA(hParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_pfnParent));
+    std::vector<bool> opaque(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            opaque[static_cast<size_t>(y) * width + x] = red.PixelAt(x, y) == blue.PixelAt(x, y);
+    return opaque;
+}
+
+// A group box's own erase fills its inside but for the check box and for
+// pixels of its lines that it paints opaque on any ground: filled, they
+// would only flash before it paints them.
+TEST_F(BackgroundTest, OpaqueControlsOwnEraseFillsNothingAndAGroupBoxsFillsAllButItsSolidLines)
 {
     parent.Settle();
     EraseThroughControlsContext(layout, parent.Handle(), hButton, kUntouched);
@@ -433,18 +465,28 @@ TEST_F(BackgroundTest, OpaqueControlsOwnEraseFillsNothingAndAGroupBoxsFillsItsIn
 
     const RECT rcButton = parent.ChildRect(hButton);
     EXPECT_TRUE(AllPixelsAre(screen, rcButton, kUntouched)) << "nothing painted under the button";
-    // Inside the group box: the colour everywhere but under the check box.
     const RECT rcGroup = parent.ChildRect(hGroup);
     const RECT rcCheck = parent.ChildRect(hCheck);
-    int nWrong = 0;
+    const int width = rcGroup.right - rcGroup.left;
+    const std::vector<bool> opaque =
+        OpaqueInk(parent.Handle(), hGroup, width, rcGroup.bottom - rcGroup.top);
+    int nWrong = 0, nLeftOut = 0;
     for (int y = rcGroup.top; y < rcGroup.bottom; ++y) {
         for (int x = rcGroup.left; x < rcGroup.right; ++x) {
             const POINT pt = { x, y };
-            const COLORREF want = PtInRect(&rcCheck, pt) ? kUntouched : layout.GetBkColor();
-            nWrong += screen.PixelAt(x, y) != want;
+            const COLORREF got = screen.PixelAt(x, y);
+            if (PtInRect(&rcCheck, pt)) {
+                nWrong += got != kUntouched;
+            } else if (got == kUntouched) {
+                ++nLeftOut;
+                nWrong += !opaque[static_cast<size_t>(y - rcGroup.top) * width + x - rcGroup.left];
+            } else {
+                nWrong += got != layout.GetBkColor();
+            }
         }
     }
     EXPECT_EQ(0, nWrong);
+    EXPECT_GT(nLeftOut, 2 * (rcGroup.bottom - rcGroup.top)) << "the side and bottom lines stay out";
 }
 
 // ---- Frame refresh ---------------------------------------------------------

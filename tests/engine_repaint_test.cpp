@@ -5,11 +5,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/rate_layout.h"
 #include "engine/rate_layout_internals.h"
 #include "kit/engine_fixture.h"
+#include "kit/window_pixels.h"
 
 namespace {
 
@@ -244,34 +246,35 @@ TEST_F(RepaintTest, EtchedFrameMovedInvalidatesOnlyItsOldEdges)
     // Frame (100, 100, 200, 160), e = 2, moved by (+5, +3).
     HWND h = Add("Static", "", SS_ETCHEDFRAME, MakeRect(100, 100, 200, 160));
     RepaintMove(h, MakeRect(105, 103, 205, 163));
-    // Each strip reaches from the old edge to the new one, so an edge that
-    // moved wholly away also uncovers the gap up to its new place.
+    // Every old edge, wholly left by the new one, but where the new top
+    // edge crosses the old right one and the new left edge the old bottom
+    // one: the frame paints those at once.
     const std::vector<RECT> expected = {
-        // bottom edge (100, 158, 200, 160) -> (105, 161, 205, 163)
-        MakeRect(100, 158, 200, 161), MakeRect(100, 158, 105, 160),
-        // left edge (100, 100, 102, 160) -> (105, 103, 107, 163)
-        MakeRect(100, 100, 102, 103), MakeRect(100, 100, 105, 160),
-        // right edge (198, 100, 200, 160) -> (203, 103, 205, 163)
-        MakeRect(198, 100, 200, 103), MakeRect(198, 100, 203, 160),
-        // top edge (100, 100, 200, 102) -> (105, 103, 205, 105)
-        MakeRect(100, 100, 200, 103), MakeRect(100, 100, 105, 102),
+        MakeRect(100, 100, 200, 102),                                // top edge
+        MakeRect(100, 100, 102, 160),                                // left edge
+        MakeRect(198, 100, 200, 103), MakeRect(198, 105, 200, 160),  // right edge
+        MakeRect(100, 158, 105, 160), MakeRect(107, 158, 200, 160),  // bottom edge
     };
     EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), expected))
         << DescribeUpdateRegion(m_parent.Handle());
-    EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << DescribeUpdateRegion(h);
+    // In the frame: its new edges, grown by a pixel, and nothing inside.
+    const std::vector<RECT> ring = {
+        MakeRect(0, 0, 100, 3), MakeRect(0, 57, 100, 60), MakeRect(0, 0, 3, 60),
+        MakeRect(97, 0, 100, 60),
+    };
+    EXPECT_TRUE(UpdateRegionIs(h, ring)) << DescribeUpdateRegion(h);
 }
 
 TEST_F(RepaintTest, EtchedFrameShiftedByOnePixelLeavesThinStrips)
 {
     // Frame (100, 100, 200, 160), e = 2, moved one pixel right: each old
-    // edge keeps the part that the new edge still covers.
+    // edge keeps the part that the new edge still covers, and the old right
+    // edge's strip stops at the new top and bottom edges.
     HWND h = Add("Static", "", SS_ETCHEDFRAME, MakeRect(100, 100, 200, 160));
     RepaintMove(h, MakeRect(101, 100, 201, 160));
     const std::vector<RECT> expected = {
-        MakeRect(100, 158, 101, 160),   // bottom edge
-        MakeRect(100, 100, 101, 160),   // left edge
-        MakeRect(198, 100, 199, 160),   // right edge
-        MakeRect(100, 100, 101, 102),   // top edge
+        MakeRect(100, 100, 101, 160),   // left, top and bottom edges
+        MakeRect(198, 102, 199, 158),   // right edge
     };
     EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), expected))
         << DescribeUpdateRegion(m_parent.Handle());
@@ -285,25 +288,29 @@ TEST_F(RepaintTest, GroupBoxWithoutCaptionInvalidatesItsWidenedLinesOnly)
     MeasureCaption(h, &caption);
     const int y = T + caption.cy / 2 - 1;   // top of the top line
     RepaintMove(h, MakeRect(L + dx, T, R + dx, B));
-    // Each old line widened by 1 against the same line dx to the right: a
-    // one-pixel strip above and below, and everything left of the new line.
+    // Each old line widened by 1. The side lines moved across: all of them
+    // but, on the right, the row of the new bottom line that the box paints
+    // opaque (its outermost row, three pixels clear of the corners). The
+    // top and bottom lines moved along themselves: only their left ends.
     const std::vector<RECT> expected = {
-        // bottom line (L, B-2, R, B)
-        MakeRect(L - 1, B - 3, R + 1, B - 2), MakeRect(L - 1, B, R + 1, B + 1),
-        MakeRect(L - 1, B - 3, L + dx, B + 1),
-        // left line (L, y, L+2, B)
-        MakeRect(L - 1, y - 1, L + 3, y), MakeRect(L - 1, B, L + 3, B + 1),
-        MakeRect(L - 1, y - 1, L + dx, B + 1),
-        // right line (R-2, y, R, B)
-        MakeRect(R - 3, y - 1, R + 1, y), MakeRect(R - 3, B, R + 1, B + 1),
-        MakeRect(R - 3, y - 1, R - 2 + dx, B + 1),
-        // top line (L, y, R, y+2)
-        MakeRect(L - 1, y - 1, R + 1, y), MakeRect(L - 1, y + 2, R + 1, y + 3),
-        MakeRect(L - 1, y - 1, L + dx, y + 3),
+        MakeRect(L - 1, y - 1, L + 3, B + 1),                                  // left line
+        MakeRect(R - 3, y - 1, R + 1, B - 1), MakeRect(R - 3, B, R + 1, B + 1),  // right line
+        MakeRect(L - 1, y - 1, L + dx, y + 3),                                 // top line
+        MakeRect(L - 1, B - 3, L + dx, B + 1),                                 // bottom line
     };
     EXPECT_TRUE(UpdateRegionIs(m_parent.Handle(), expected))
         << DescribeUpdateRegion(m_parent.Handle());
-    EXPECT_TRUE(UpdateRegionIs(h, { ClientOf(h) })) << DescribeUpdateRegion(h);
+    // In the box: its new side lines grown by a pixel, and the ends of the
+    // top and bottom lines, four pixels past the stretch they share. The
+    // strips in the parent reach the box too, where it still is (dx to the
+    // left): the left ends are a pixel wider.
+    const int top = y - T - 1, bottom = B - T, width = R - L;
+    const std::vector<RECT> changed = {
+        MakeRect(0, top, 3, bottom), MakeRect(width - 3, top, width, bottom),
+        MakeRect(0, top, dx, top + 4), MakeRect(width - 9, top, width, top + 4),
+        MakeRect(0, bottom - 3, dx, bottom), MakeRect(width - 9, bottom - 3, width, bottom),
+    };
+    EXPECT_TRUE(UpdateRegionIs(h, changed)) << DescribeUpdateRegion(h);
 }
 
 TEST_F(RepaintTest, GroupBoxCaptionLeavesItsOldBoxWhenMovedDown)
@@ -376,5 +383,146 @@ TEST_F(RepaintTest, ListLikeControlsMovedWithoutResizingAreRepaintedWhole)
         DestroyWindow(h);
     }
 }
+
+// ---- Flicker of a moved group box ------------------------------------------
+
+// Sends every erase of the parent, the group box's own included, to the
+// engine and notes the pixels it fills: the clip is painted with a colour
+// that nothing else uses first, and what the erase leaves of it is put back.
+class EraseWatch {
+public:
+    EraseWatch(HWND hParent, CRateLayout& layout) : m_hParent(hParent), m_layout(layout)
+    {
+        RECT rc;
+        GetClientRect(hParent, &rc);
+        m_width = rc.right;
+        m_height = rc.bottom;
+        m_erased.assign(static_cast<size_t>(m_width) * m_height, 0);
+        s_pWatch = this;
+        m_pfnOld = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(hParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+    }
+    ~EraseWatch()
+    {
+        SetWindowLongPtrA(m_hParent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+        s_pWatch = NULL;
+    }
+    EraseWatch(const EraseWatch&) = delete;
+    EraseWatch& operator=(const EraseWatch&) = delete;
+
+    bool Erased(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < m_width && y < m_height
+            && m_erased[static_cast<size_t>(y) * m_width + x];
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_ERASEBKGND)
+            return s_pWatch->Erase(reinterpret_cast<HDC>(wParam));
+        return CallWindowProcA(s_pWatch->m_pfnOld, hWnd, message, wParam, lParam);
+    }
+
+    BOOL Erase(HDC hDC)
+    {
+        RECT box;
+        if (GetClipBox(hDC, &box) <= NULLREGION || IsRectEmpty(&box))
+            return m_layout.EraseBackground(hDC);
+        const COLORREF kSentinel = RGB(0x01, 0xFE, 0x03);
+        const int width = box.right - box.left, height = box.bottom - box.top;
+        PixelImage before(width, height), filled(width, height), after(width, height);
+        before.CopyFrom(hDC, box.left, box.top);
+        HBRUSH hSentinel = CreateSolidBrush(kSentinel);
+        FillRect(hDC, &box, hSentinel);
+        DeleteObject(hSentinel);
+        filled.CopyFrom(hDC, box.left, box.top);
+        const BOOL result = m_layout.EraseBackground(hDC);
+        after.CopyFrom(hDC, box.left, box.top);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (filled.PixelAt(x, y) != kSentinel)
+                    continue;
+                if (after.PixelAt(x, y) == kSentinel)
+                    SetPixel(hDC, box.left + x, box.top + y, before.PixelAt(x, y));
+                else if (box.left + x >= 0 && box.top + y >= 0 && box.left + x < m_width
+                         && box.top + y < m_height)
+                    m_erased[static_cast<size_t>(box.top + y) * m_width + box.left + x] = 1;
+            }
+        }
+        return result;
+    }
+
+    static EraseWatch* s_pWatch;
+    HWND m_hParent;
+    CRateLayout& m_layout;
+    WNDPROC m_pfnOld;
+    int m_width;
+    int m_height;
+    std::vector<unsigned char> m_erased;
+};
+
+EraseWatch* EraseWatch::s_pWatch = NULL;
+
+struct GroupBoxMove {
+    const char* pszName;
+    RECT rcFrom;
+    RECT rcTo;
+};
+
+class GroupBoxFlickerTest : public RepaintTest, public testing::WithParamInterface<GroupBoxMove> {};
+
+// Moved with its drawing off and repainted as a resize pass does, a group
+// box paints its lines at their new place; no erase of the step may fill the
+// pixels of them that it paints opaque (the outermost column or row of the
+// side and bottom lines, away from the corners and the caption) before it
+// does: they would flash. A full repaint afterwards changes nothing.
+TEST_P(GroupBoxFlickerTest, NoPixelOfItsLinesIsErasedBeforeItPaintsThem)
+{
+    const GroupBoxMove& move = GetParam();
+    HWND h = Add("Button", "Caption", BS_GROUPBOX, move.rcFrom);
+    SIZE caption;
+    MeasureCaption(h, &caption);
+    m_parent.Settle();
+    EraseWatch watch(m_parent.Handle(), m_layout);
+    const RECT& to = move.rcTo;
+    SetWindowPos(h, NULL, to.left, to.top, to.right - to.left, to.bottom - to.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW);
+    m_layout.RepaintAfterMove(h, &move.rcFrom, &to);
+    RedrawWindow(m_parent.Handle(), NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const RECT rcClient = m_parent.ClientRect();
+    PixelImage screen(rcClient.right, rcClient.bottom);
+    ASSERT_TRUE(screen.CaptureFrom(m_parent.Handle()));
+
+    std::vector<POINT> lines;
+    for (int y = to.top + caption.cy + 3; y < to.bottom - 4; ++y) {
+        lines.push_back(POINT{ to.left, y });
+        lines.push_back(POINT{ to.right - 1, y });
+    }
+    for (int x = to.left + 4; x < to.right - 4; ++x)
+        lines.push_back(POINT{ x, to.bottom - 1 });
+    int nInk = 0, nFlicker = 0;
+    for (const POINT& pt : lines) {
+        const bool bInk = screen.PixelAt(pt.x, pt.y) != m_layout.GetBkColor();
+        nInk += bInk;
+        nFlicker += bInk && watch.Erased(pt.x, pt.y);
+    }
+    EXPECT_EQ(static_cast<int>(lines.size()), nInk) << "the box paints its lines there";
+    EXPECT_EQ(0, nFlicker) << "line pixels erased, then painted";
+
+    RedrawWindow(m_parent.Handle(), NULL, NULL,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PixelImage repainted(rcClient.right, rcClient.bottom);
+    ASSERT_TRUE(repainted.CaptureFrom(m_parent.Handle()));
+    EXPECT_EQ(0, screen.CountDifferences(repainted)) << "stale pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, GroupBoxFlickerTest, testing::Values(
+    GroupBoxMove{ "Grows", { 100, 50, 220, 170 }, { 100, 50, 220, 200 } },
+    GroupBoxMove{ "Shrinks", { 100, 50, 220, 170 }, { 100, 50, 200, 140 } },
+    GroupBoxMove{ "MovesRight", { 100, 50, 220, 170 }, { 110, 50, 230, 170 } },
+    GroupBoxMove{ "MovesRightAndGrows", { 100, 50, 220, 170 }, { 120, 50, 240, 183 } },
+    GroupBoxMove{ "MovesDown", { 100, 50, 220, 170 }, { 100, 60, 220, 180 } }),
+    [](const testing::TestParamInfo<GroupBoxMove>& info) { return std::string(info.param.pszName); });
 
 }  // namespace

@@ -219,6 +219,70 @@ TEST(MirroredValidRects, KeepTheRightEdgeAndTheTop)
     }
 }
 
+TEST(GroupBoxSolidLines, OutermostPixelsOfTheSideAndBottomLinesClearOfCornersAndCaption)
+{
+    const std::vector<RECT> parts = BoxParts(BS_GROUPBOX, 0);
+    RECT solids[MAX_SOLID_LINES];
+    const int n = GroupBoxSolidLines(parts.data(), solids);
+    // Side lines from a caption's height down (2 * 56 - 50 + 1 = 63), then
+    // three pixels for the corner; the bottom row three pixels from each end.
+    const std::vector<RECT> expected = {
+        MakeRect(103, 149, 197, 150), MakeRect(100, 66, 101, 147), MakeRect(199, 66, 200, 147),
+    };
+    EXPECT_EQ(expected, std::vector<RECT>(solids, solids + n));
+}
+
+TEST(GroupBoxSolidLines, BoxTooSmallForItsCornersHasNone)
+{
+    const RECT box = { 100, 50, 105, 60 };
+    RECT parts[GROUPBOX_PART_COUNT];
+    GroupBoxParts(box, kCaption, 7, true, parts);
+    ClipPartsToWhole(parts, GROUPBOX_PART_COUNT);
+    RECT solids[MAX_SOLID_LINES];
+    EXPECT_EQ(0, GroupBoxSolidLines(parts, solids));
+}
+
+TEST(ChangedLinePieces, WorkedExamples)
+{
+    struct Case { RECT oldLine, newLine; bool bHorizontal; std::vector<RECT> pieces; } const cases[] = {
+        { { 100, 56, 200, 58 }, { 100, 56, 200, 58 }, true, {} },       // stays
+        { { 100, 56, 200, 58 }, { 105, 56, 205, 58 }, true,             // along itself: the ends
+          { { 104, 55, 109, 59 }, { 196, 55, 206, 59 } } },
+        { { 100, 56, 200, 58 }, { 100, 60, 200, 62 }, true,             // across: all of it
+          { { 99, 59, 201, 63 } } },
+        { { 100, 56, 102, 150 }, { 100, 56, 102, 180 }, false,          // longer
+          { { 99, 55, 103, 60 }, { 99, 146, 103, 181 } } },
+        { { 100, 56, 110, 58 }, { 108, 56, 118, 58 }, true,             // too little shared
+          { { 107, 55, 119, 59 } } },
+        { { 100, 56, 200, 58 }, kEmpty, true, {} },                     // gone
+        { kEmpty, { 100, 56, 200, 58 }, true, { { 99, 55, 201, 59 } } },  // new
+    };
+    for (const Case& c : cases) {
+        RECT pieces[MAX_LINE_PIECES];
+        const int n = ChangedLinePieces(c.oldLine, c.newLine, c.bHorizontal, pieces);
+        EXPECT_EQ(c.pieces, std::vector<RECT>(pieces, pieces + n))
+            << DescribeRect(c.oldLine) << " -> " << DescribeRect(c.newLine);
+    }
+}
+
+TEST(RectMinusRect, WorkedExamples)
+{
+    struct Case { RECT a, b; std::vector<RECT> pieces; } const cases[] = {
+        { { 10, 10, 50, 30 }, { 60, 10, 70, 30 }, { { 10, 10, 50, 30 } } },  // apart
+        { { 10, 10, 50, 30 }, { 20, 15, 30, 20 },                            // inside
+          { { 10, 10, 50, 15 }, { 10, 20, 50, 30 }, { 10, 15, 20, 20 }, { 30, 15, 50, 20 } } },
+        { { 10, 10, 50, 30 }, { 0, 0, 60, 40 }, {} },                        // covered
+        { { 10, 10, 50, 30 }, { 40, 0, 60, 40 }, { { 10, 10, 40, 30 } } },   // right part
+        { { 10, 10, 10, 30 }, { 0, 0, 5, 5 }, {} },                          // no area
+    };
+    for (const Case& c : cases) {
+        RECT pieces[MAX_RECT_PIECES];
+        const int n = RectMinusRect(c.a, c.b, pieces);
+        EXPECT_EQ(c.pieces, std::vector<RECT>(pieces, pieces + n))
+            << DescribeRect(c.a) << " less " << DescribeRect(c.b);
+    }
+}
+
 TEST(ClipPartsToWhole, SmallGroupBoxKeepsItsPartsInsideItself)
 {
     const RECT rc = { 0, 0, 10, 3 };    // lower than half the caption
