@@ -2,9 +2,9 @@
 
 #include "dialog/dialog_texture.h"
 #include "dialog/min_track_size.h"
+#include "engine/control_traits.h"
 #include "engine/text_contrast.h"
 #include "engine/window_dpi.h"
-#include "engine/window_traits.h"
 
 namespace {
 
@@ -14,10 +14,9 @@ const UINT kRefreshDelayMs = 10;
 // Classes that fill their background with the brush their dialog answers.
 // Edits ask the same message when read-only or disabled, and keep their own
 // colour, as lists and combo boxes do.
-bool IsTransparentBacked(HWND hCtrl)
+bool IsTransparentBacked(unsigned nClass)
 {
-    const WindowClassName name(hCtrl);
-    return name.Is(L"Static") || name.Is(L"Button") || name.Is(L"msctls_trackbar32");
+    return (nClass & (CONTROL_CLASS_STATIC | CONTROL_CLASS_BUTTON | CONTROL_CLASS_TRACKBAR)) != 0;
 }
 
 // A child window (a tab page) is part of its parent's face: dragging it
@@ -147,8 +146,9 @@ LRESULT CLayoutRoute::AnswerControlColour(HWND hWnd, UINT message, WPARAM wParam
                                           Next& next)
 {
     const LRESULT answer = next.Call(message, wParam, lParam);
-    if (reinterpret_cast<HBRUSH>(answer) != GetSysColorBrush(COLOR_BTNFACE)
-        || !IsTransparentBacked(reinterpret_cast<HWND>(lParam)) || HasDialogTexture(hWnd))
+    if (!IsTransparentBacked(m_layout.ChildClass(reinterpret_cast<HWND>(lParam)))
+        || reinterpret_cast<HBRUSH>(answer) != GetSysColorBrush(COLOR_BTNFACE)
+        || HasDialogTexture(hWnd))
         return answer;
     HBRUSH hBrush = m_layout.GetBackgroundBrush();
     if (!hBrush)

@@ -78,7 +78,8 @@ bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
 }
 
 ChildSnapshot::ChildSnapshot()
-    : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pClasses(NULL), m_pbMoving(NULL),
+    : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pClasses(NULL), m_pLooks(NULL),
+      m_pbLookRead(NULL), m_pbMoving(NULL),
       m_pbPlaced(NULL), m_pByHandle(NULL),
       m_pFound(NULL),
       m_nCapacity(0), m_nCount(0), m_bTaken(false), m_bIndexStale(true), m_bKept(false),
@@ -97,6 +98,8 @@ void ChildSnapshot::FreeStorage()
     delete[] m_pRects;
     delete[] m_pKinds;
     delete[] m_pClasses;
+    delete[] m_pLooks;
+    delete[] m_pbLookRead;
     delete[] m_pbMoving;
     delete[] m_pbPlaced;
     delete[] m_pByHandle;
@@ -131,6 +134,7 @@ bool ChildSnapshot::List(HWND hParent, bool bMayGrow)
         SetRectEmpty(&m_pRects[n]);
         m_pKinds[n] = kUnclassified;
         m_pClasses[n] = 0;
+        m_pbLookRead[n] = false;
         m_pbMoving[n] = false;
         m_pbPlaced[n] = false;
         ++n;
@@ -169,18 +173,23 @@ bool ChildSnapshot::Grow()
     RECT* pRects = NULL;
     int* pKinds = NULL;
     unsigned* pClasses = NULL;
+    PartLook* pLooks = NULL;
+    bool* pbLookRead = NULL;
     bool* pbMoving = NULL;
     bool* pbPlaced = NULL;
     int* pByHandle = NULL;
     int* pFound = NULL;
     if (!m_grid.Reserve(nCapacity) || !Renew(phChildren, nCapacity) || !Renew(pRects, nCapacity)
         || !Renew(pKinds, nCapacity) || !Renew(pClasses, nCapacity)
+        || !Renew(pLooks, nCapacity) || !Renew(pbLookRead, nCapacity)
         || !Renew(pbMoving, nCapacity) || !Renew(pbPlaced, nCapacity)
         || !Renew(pByHandle, nCapacity) || !Renew(pFound, nCapacity)) {
         delete[] phChildren;
         delete[] pRects;
         delete[] pKinds;
         delete[] pClasses;
+        delete[] pLooks;
+        delete[] pbLookRead;
         delete[] pbMoving;
         delete[] pbPlaced;
         delete[] pByHandle;
@@ -192,6 +201,8 @@ bool ChildSnapshot::Grow()
         pRects[i] = m_pRects[i];
         pKinds[i] = m_pKinds[i];
         pClasses[i] = m_pClasses[i];
+        pLooks[i] = m_pLooks[i];
+        pbLookRead[i] = m_pbLookRead[i];
         pbMoving[i] = m_pbMoving[i];
         pbPlaced[i] = m_pbPlaced[i];
     }
@@ -200,6 +211,8 @@ bool ChildSnapshot::Grow()
     m_pRects = pRects;
     m_pKinds = pKinds;
     m_pClasses = pClasses;
+    m_pLooks = pLooks;
+    m_pbLookRead = pbLookRead;
     m_pbMoving = pbMoving;
     m_pbPlaced = pbPlaced;
     m_pByHandle = pByHandle;
@@ -254,6 +267,15 @@ ControlKind ChildSnapshot::KindAt(int i)
         m_pKinds[i] = static_cast<int>(KindOf(ClassAt(i), style));
     }
     return static_cast<ControlKind>(m_pKinds[i]);
+}
+
+const PartLook& ChildSnapshot::LookAt(int i)
+{
+    if (!m_pbLookRead[i]) {
+        m_pLooks[i] = ReadPartLook(m_phChildren[i], KindAt(i));
+        m_pbLookRead[i] = true;
+    }
+    return m_pLooks[i];
 }
 
 void ChildSnapshot::NoteMoving(HWND hChild, const RECT& rc)

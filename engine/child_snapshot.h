@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "engine/control_traits.h"
+#include "engine/part_look.h"
 #include "engine/rect_grid.h"
 
 // Reads children's rectangles in the parent's client coordinates with one
@@ -62,10 +63,15 @@ public:
     // Classified when first asked, since most children are never reached.
     ControlKind KindAt(int i);
     bool IsListViewAt(int i) { return (ClassAt(i) & CONTROL_CLASS_LISTVIEW) != 0; }
+    // The child's class bits (control_traits.h), read when first asked.
+    unsigned ClassAt(int i);
     // What is known already of the child at i: its class bits
     // (control_traits.h), and its kind from its style as it is now.
     void NoteClass(int i, unsigned nClass) { m_pClasses[i] = nClass; }
     void NoteKind(int i, ControlKind kind) { m_pKinds[i] = static_cast<int>(kind); }
+    // A frame's or group box's look, read when first asked: the move of one
+    // and the erases around it ask for it many times in one resize.
+    const PartLook& LookAt(int i);
 
     // A move of hChild to rc is coming: until NotePlaced the child is found
     // at its old and its new place, since the window system erases while it
@@ -94,12 +100,13 @@ private:
     bool Grow();
     void FreeStorage();
     void SortByHandle();
-    unsigned ClassAt(int i);
 
     HWND* m_phChildren;
     RECT* m_pRects;         // where the index finds each child
     int* m_pKinds;          // a ControlKind, or -1 until classified
     unsigned* m_pClasses;   // CONTROL_CLASS_ bits, or 0 until read
+    PartLook* m_pLooks;
+    bool* m_pbLookRead;
     bool* m_pbMoving;
     bool* m_pbPlaced;       // whether m_pRects holds the child's place yet
     int* m_pByHandle;       // indices in the order of their handles

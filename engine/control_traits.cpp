@@ -120,6 +120,8 @@ unsigned ReadControlClass(HWND hCtrl)
         nClass |= CONTROL_CLASS_UPDOWN;
     else if (name.Is(L"SysListView32"))
         nClass |= CONTROL_CLASS_LISTVIEW;
+    else if (name.Is(L"msctls_trackbar32"))
+        nClass |= CONTROL_CLASS_TRACKBAR;
     if (IsListLikeClass(name.Text()))
         nClass |= CONTROL_CLASS_LISTLIKE;
     return nClass;

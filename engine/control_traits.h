@@ -41,7 +41,8 @@ enum {
     CONTROL_CLASS_COMBOBOX = 16,    // a combo box, extended or not
     CONTROL_CLASS_PAGE = 32,        // a dialog inside the dialog (#32770)
     CONTROL_CLASS_UPDOWN = 64,
-    CONTROL_CLASS_LISTVIEW = 128
+    CONTROL_CLASS_LISTVIEW = 128,
+    CONTROL_CLASS_TRACKBAR = 256
 };
 
 // One read of the window's class name. A name that cannot be read is taken

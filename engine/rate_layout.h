@@ -99,14 +99,22 @@ public:
     static void InvalidateUncovered(const RECT& rcOld, const RECT& rcNew, InvalidationBatch& strips);
     static void RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
                                  InvalidationBatch& strips);
-    // The same with what the pass knows: the control's kind, and rcWindow,
-    // where it is now (in any coordinates: only its size counts).
+    // The same with what the pass knows: the control's kind, rcWindow,
+    // where it is now (in any coordinates: only its size counts), its look
+    // (part_look.h) where the pass has read it, and whether the parent is
+    // mirrored.
     static void RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcOld,
                                  const RECT& rcNew, const RECT& rcWindow,
-                                 InvalidationBatch& strips);
+                                 InvalidationBatch& strips, const PartLook* pLook,
+                                 bool bParentMirrored);
 
     // ---- Background and frame refresh ---------------------------------
     BOOL EraseBackground(HDC hDC);
+    // What the class of the child hChild tells (CONTROL_CLASS_ bits,
+    // control_traits.h): from the children the resize listed while it goes
+    // on, since the controls then ask their parent for colours at every
+    // paint; else read from the window.
+    unsigned ChildClass(HWND hChild);
     void RefreshFrames();
     // A brush of the background colour, for the controls that fill their
     // own background with what their dialog answers WM_CTLCOLORSTATIC and
@@ -207,6 +215,7 @@ private:
                  bool bParentShown, bool bMayCopy);
     void MoveInBatches(int nPhase, int nMoves, ResizePass& pass);
     void FinishMove(ControlAnchor& anchor, ResizePass& pass);
+    static const PartLook* PassLook(const ControlAnchor& anchor, ResizePass& pass);
     void RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const;
     void RepaintIfMirrored(const RECT& rcClient);
     void RepaintCutControls(LONG cx) const;

@@ -56,9 +56,8 @@ RECT ReachableClientArea(HWND hWnd, int nClip, const RECT& rcClip)
 // the erase is made into the control's own context, whose clip lies inside
 // the control wherever it is, so a place that the application has changed
 // since can only make the fill happen.
-bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnapshot* pKinds)
+bool IsOpaqueControlsOwnErase(HWND hWnd, HWND hCtrl, const RECT& rcClip, ChildSnapshot* pKinds)
 {
-    HWND hCtrl = WindowFromDC(hDC);
     if (!hCtrl || hCtrl == hWnd)
         return false;
     const int nChild = pKinds ? pKinds->Find(hCtrl) : -1;
@@ -74,15 +73,21 @@ bool IsOpaqueControlsOwnErase(HWND hWnd, HDC hDC, const RECT& rcClip, ChildSnaps
     return IsOpaqueKind(nChild >= 0 ? pKinds->KindAt(nChild) : ClassifyControl(hCtrl));
 }
 
-// Leaves the solid pixels of a see-through control's lines at rc out of the
-// fill, only those inside hRgnWithin where it is given.
-void LeaveOutSolidLines(HWND hCtrl, ControlKind kind, const RECT& rc, HRGN hRgnWithin,
+// The look of hCtrl, the child at index i of pChildren when that is known.
+PartLook LookOf(HWND hCtrl, ControlKind kind, ChildSnapshot* pChildren, int i)
+{
+    return pChildren && i >= 0 ? pChildren->LookAt(i) : ReadPartLook(hCtrl, kind);
+}
+
+// Leaves the solid pixels of the lines at rc of a see-through control of
+// that look out of the fill, only those inside hRgnWithin where it is given.
+void LeaveOutSolidLines(const PartLook& look, ControlKind kind, const RECT& rc, HRGN hRgnWithin,
                         HRGN hRgnBack, HRGN hRgnCtrl)
 {
     PartRects parts;
-    GetPartRects(hCtrl, &rc, parts, kind);
+    PartRectsOf(look, rc, parts, kind);
     RECT solids[MAX_SOLID_LINES];
-    const int nSolids = GetSolidLines(hCtrl, parts, kind, solids);
+    const int nSolids = SolidLinesOf(look, parts, kind, solids);
     for (int i = 0; i < nSolids; ++i) {
         SetRectRgn(hRgnCtrl, solids[i].left, solids[i].top, solids[i].right, solids[i].bottom);
         if (hRgnWithin)
@@ -95,9 +100,9 @@ void LeaveOutSolidLines(HWND hCtrl, ControlKind kind, const RECT& rc, HRGN hRgnW
 // own paint context, and then paints its lines: the pixels of them that it
 // paints opaque are left out of that fill, where they would only flash. Its
 // rounded corners are blended over what lies beneath, and stay in.
-void LeaveOutOwnSolidLines(HWND hWnd, HDC hDC, ChildSnapshot* pKinds, HRGN hRgnBack, HRGN hRgnCtrl)
+void LeaveOutOwnSolidLines(HWND hWnd, HWND hCtrl, ChildSnapshot* pKinds, HRGN hRgnBack,
+                           HRGN hRgnCtrl)
 {
-    HWND hCtrl = WindowFromDC(hDC);
     if (!hCtrl || hCtrl == hWnd)
         return;
     const int nChild = pKinds ? pKinds->Find(hCtrl) : -1;
@@ -107,7 +112,7 @@ void LeaveOutOwnSolidLines(HWND hWnd, HDC hDC, ChildSnapshot* pKinds, HRGN hRgnB
     RECT rc;
     if (kind != ControlKind::GroupBox || !CRateLayout::GetChildRect(hWnd, hCtrl, &rc))
         return;
-    LeaveOutSolidLines(hCtrl, kind, rc, NULL, hRgnBack, hRgnCtrl);
+    LeaveOutSolidLines(LookOf(hCtrl, kind, pKinds, nChild), kind, rc, NULL, hRgnBack, hRgnCtrl);
 }
 
 bool SameRect(const RECT& a, const RECT& b)
@@ -129,11 +134,12 @@ bool Intersect(const RECT& a, const RECT& b, RECT* pCommon)
 // boxes that it moves without drawing. The pass repaints those where their
 // border changes, so there their new lines' solid pixels are left out. One
 // not moved yet is still at its old place.
-void LeaveOutComingSolidLines(const CRateLayout& layout, HWND hParent, HWND hChild,
-                              ControlKind kind, HRGN hRgnBack, HRGN hRgnCtrl)
+void LeaveOutComingSolidLines(const CRateLayout& layout, HWND hParent, ChildSnapshot& children,
+                              int nChild, ControlKind kind, HRGN hRgnBack, HRGN hRgnCtrl)
 {
     if (kind != ControlKind::GroupBox && kind != ControlKind::Frame)
         return;
+    HWND hChild = children.At(nChild);
     const ControlAnchor* pAnchor = layout.FindAnchor(hChild);
     RECT rcNow;
     if (!pAnchor || pAnchor->nMovePhase != MOVE_PHASE_REPAINT
@@ -141,11 +147,12 @@ void LeaveOutComingSolidLines(const CRateLayout& layout, HWND hParent, HWND hChi
         || !CRateLayout::GetChildRect(hParent, hChild, &rcNow))
         return;
     const RECT rcNew = SameRect(rcNow, pAnchor->rcFrom) ? pAnchor->rcAsked : rcNow;
+    const PartLook& look = children.LookAt(nChild);
     PartRects oldParts, newParts;
-    GetPartRects(hChild, &pAnchor->rcFrom, oldParts, kind);
-    GetPartRects(hChild, &rcNew, newParts, kind);
+    PartRectsOf(look, pAnchor->rcFrom, oldParts, kind);
+    PartRectsOf(look, rcNew, newParts, kind);
     RECT solids[MAX_SOLID_LINES];
-    const int nSolids = GetSolidLines(hChild, newParts, kind, solids);
+    const int nSolids = SolidLinesOf(look, newParts, kind, solids);
     RECT pieces[4 * MAX_LINE_PIECES];
     int nPieces = 0;
     for (int i = 1; i <= 4; ++i)
@@ -166,7 +173,8 @@ void LeaveOutComingSolidLines(const CRateLayout& layout, HWND hParent, HWND hChi
 // its paint, leaves those pixels out, where the fill would only flash. The
 // child's update region is in its client coordinates, which start at its
 // window's corner when it has no non-client area.
-void LeaveOutPendingSolidLines(HWND hChild, ControlKind kind, const RECT& rc, HRGN hRgnBack,
+void LeaveOutPendingSolidLines(HWND hChild, ControlKind kind, const RECT& rc,
+                               ChildSnapshot* pChildren, int nChild, HRGN hRgnBack,
                                HRGN hRgnCtrl, HRGN hRgnPending)
 {
     if (kind != ControlKind::GroupBox && kind != ControlKind::Frame)
@@ -179,7 +187,8 @@ void LeaveOutPendingSolidLines(HWND hChild, ControlKind kind, const RECT& rc, HR
         || rcClient.bottom != rc.bottom - rc.top)
         return;
     OffsetRgn(hRgnPending, rc.left, rc.top);
-    LeaveOutSolidLines(hChild, kind, rc, hRgnPending, hRgnBack, hRgnCtrl);
+    LeaveOutSolidLines(LookOf(hChild, kind, pChildren, nChild), kind, rc, hRgnPending, hRgnBack,
+                       hRgnCtrl);
 }
 
 // Leaves an opaque child's rectangle out of the fill; an empty list view
@@ -229,9 +238,10 @@ void LeaveOutReached(HWND hParent, HDC hDC, ChildSnapshot& children, const CRate
         }
         if (!hRgnPending)
             continue;
-        LeaveOutPendingSolidLines(hChild, kind, rc, hRgnBack, hRgnCtrl, hRgnPending);
+        LeaveOutPendingSolidLines(hChild, kind, rc, &children, i, hRgnBack, hRgnCtrl,
+                                  hRgnPending);
         if (pPassing)
-            LeaveOutComingSolidLines(*pPassing, hParent, hChild, kind, hRgnBack, hRgnCtrl);
+            LeaveOutComingSolidLines(*pPassing, hParent, children, i, kind, hRgnBack, hRgnCtrl);
     }
 }
 
@@ -250,7 +260,7 @@ void LeaveOutWalked(HWND hParent, const RECT& rcFill, HRGN hRgnBack, HRGN hRgnCt
         if (IsOpaqueKind(kind))
             LeaveOut(hParent, hChild, rc, rcFill, hRgnBack, hRgnCtrl);
         else if (hRgnPending)
-            LeaveOutPendingSolidLines(hChild, kind, rc, hRgnBack, hRgnCtrl, hRgnPending);
+            LeaveOutPendingSolidLines(hChild, kind, rc, NULL, -1, hRgnBack, hRgnCtrl, hRgnPending);
     }
 }
 
@@ -270,8 +280,10 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
     const int nClip = GetClipBox(hDC, &rcClip);
     ChildSnapshot* pKinds = m_pPass ? m_pPass->Children()
                           : m_children.IsKept(GetTickCount()) ? &m_children : NULL;
-    if ((nClip == SIMPLEREGION || nClip == COMPLEXREGION)
-        && IsOpaqueControlsOwnErase(m_hWnd, hDC, rcClip, pKinds))
+    // The window whose context this is: a control erasing under itself.
+    const bool bClipped = nClip == SIMPLEREGION || nClip == COMPLEXREGION;
+    HWND hDCWnd = bClipped ? WindowFromDC(hDC) : NULL;
+    if (bClipped && IsOpaqueControlsOwnErase(m_hWnd, hDCWnd, rcClip, pKinds))
         return TRUE;
 
     if (m_hGrip) {
@@ -288,7 +300,7 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
     // for this erase alone; a pass never grows the storage.
     // A mirrored parent's children are repainted whole: their lines are
     // left to the fill.
-    const bool bMirrored = IsMirrored(m_hWnd);
+    const bool bMirrored = m_pPass ? m_pPass->IsParentMirrored() : IsMirrored(m_hWnd);
     ChildSnapshot* pChildren = ReadySnapshot();
     if (!pChildren && !m_pPass && m_children.Take(m_hWnd, true))
         pChildren = &m_children;
@@ -297,12 +309,20 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
                         m_hRgnCtrl, bMirrored ? NULL : m_hRgnPending);
     else
         LeaveOutWalked(m_hWnd, rcFill, m_hRgnBack, m_hRgnCtrl, bMirrored ? NULL : m_hRgnPending);
-    if ((nClip == SIMPLEREGION || nClip == COMPLEXREGION) && !bMirrored)
-        LeaveOutOwnSolidLines(m_hWnd, hDC, pChildren, m_hRgnBack, m_hRgnCtrl);
+    if (bClipped && !bMirrored)
+        LeaveOutOwnSolidLines(m_hWnd, hDCWnd, pChildren, m_hRgnBack, m_hRgnCtrl);
 
     if (HBRUSH hBrush = GetBackgroundBrush())
         FillRegion(hDC, m_hRgnBack, hBrush);
     return TRUE;
+}
+
+unsigned CRateLayout::ChildClass(HWND hChild)
+{
+    ChildSnapshot* pChildren = m_pPass ? m_pPass->Children()
+                             : m_children.IsKept(GetTickCount()) ? &m_children : NULL;
+    const int i = pChildren ? pChildren->Find(hChild) : -1;
+    return i >= 0 ? pChildren->ClassAt(i) : ReadControlClass(hChild);
 }
 
 // The pass's snapshot, or the one the last pass kept while nothing has made

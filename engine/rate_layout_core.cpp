@@ -71,9 +71,9 @@ bool IsChildWindow(HWND hWnd)
 // scroll bar unpainted beside the size grip, at every step of a change of
 // height, where the same moves without drawing are repainted right: the
 // controls of a mirrored parent are moved without drawing and repainted.
-bool CopiesPixelsOfChildren(HWND hWnd)
+bool CopiesPixelsOfChildren(HWND hWnd, bool bMirrored)
 {
-    return !IsChildWindow(hWnd) && !IsMirrored(hWnd);
+    return !IsChildWindow(hWnd) && !bMirrored;
 }
 
 RECT WithHeightOf(RECT rc, const RECT& heightFrom)
@@ -343,7 +343,8 @@ BOOL CRateLayout::Resize()
     m_pPass = &pass;
     const ChildRectReader reader(m_hWnd);
     const bool bParentShown = IsWindowVisible(m_hWnd) != FALSE;
-    const bool bMayCopy = CopiesPixelsOfChildren(m_hWnd);
+    pass.NoteParentMirrored(IsMirrored(m_hWnd));
+    const bool bMayCopy = CopiesPixelsOfChildren(m_hWnd, pass.IsParentMirrored());
     int nMoves[MOVE_PHASE_REPAINT + 1] = { 0, 0, 0 };
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
         ++nMoves[PlanMove(*p, dx, dy, reader, bParentShown, bMayCopy)];
@@ -461,7 +462,21 @@ void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
         RepaintListLike(anchor, pass.Strips());
     else
         RepaintAfterMove(anchor.hCtrl, anchor.kind, anchor.rcFrom, anchor.rcTaken,
-                         anchor.rcTaken, pass.Strips());
+                         anchor.rcTaken, pass.Strips(), PassLook(anchor, pass),
+                         pass.IsParentMirrored());
+}
+
+// A frame's or group box's look as the pass's erases read it, or null for
+// the repaint to read.
+const PartLook* CRateLayout::PassLook(const ControlAnchor& anchor, ResizePass& pass)
+{
+    if (anchor.kind != ControlKind::GroupBox && anchor.kind != ControlKind::Frame)
+        return NULL;
+    ChildSnapshot* pChildren = pass.Children();
+    const int i = pChildren ? pChildren->Find(anchor.hCtrl) : -1;
+    if (i < 0 || pChildren->KindAt(i) != anchor.kind)
+        return NULL;
+    return &pChildren->LookAt(i);
 }
 
 // Moved without drawing, a list-like control would keep showing what was on

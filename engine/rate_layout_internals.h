@@ -8,11 +8,16 @@
 #include <windows.h>
 
 #include "engine/control_traits.h"
+#include "engine/part_look.h"
 #include "engine/rate_layout.h"
 
 // The caption's extent in the control's font, with the margin a group box
-// leaves around it.
-void MeasureCaption(HWND hCtrl, SIZE* pSize);
+// leaves around it; false for an empty caption, measured as one letter.
+bool MeasureCaption(HWND hCtrl, SIZE* pSize);
+
+// The parts at rc of a control of that look (part_look.h), read once for
+// all the rectangles one move or erase asks about.
+void PartRectsOf(const PartLook& look, const RECT& rc, RECT* pParts, ControlKind kind);
 
 // The control's PartRects at pRect: PartCount(kind) rectangles.
 void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind);
@@ -23,6 +28,7 @@ void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
 // opaque whatever lies under them (at most MAX_SOLID_LINES rectangles): the
 // background fill may leave them out where the control paints next.
 int GetSolidLines(HWND hCtrl, const RECT* pParts, ControlKind kind, RECT* pSolids);
+int SolidLinesOf(const PartLook& look, const RECT* pParts, ControlKind kind, RECT* pSolids);
 
 // Puts a range's ends in z-order of the layout's window; 0 stands for the
 // first or the last child.

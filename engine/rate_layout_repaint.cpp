@@ -46,12 +46,6 @@ void RepaintMovedListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
 
 enum { CAPTION_CHARS = 260 };
 
-bool HasCaption(HWND hCtrl)
-{
-    wchar_t szText[CAPTION_CHARS];
-    return GetWindowTextW(hCtrl, szText, CAPTION_CHARS) > 0;
-}
-
 DWORD StyleOf(HWND hCtrl)
 {
     return static_cast<DWORD>(GetWindowLongA(hCtrl, GWL_STYLE));
@@ -201,11 +195,12 @@ bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, Cont
 
 // Read and measured in UTF-16, as the control paints it, whatever the
 // window's character set and the code page.
-void MeasureCaption(HWND hCtrl, SIZE* pSize)
+bool MeasureCaption(HWND hCtrl, SIZE* pSize)
 {
     wchar_t szText[CAPTION_CHARS];
     int nLength = GetWindowTextW(hCtrl, szText, CAPTION_CHARS);
-    if (nLength <= 0) {
+    const bool bHasText = nLength > 0;
+    if (!bHasText) {
         wcscpy(szText, L"a");   // an empty caption still sets the line height
         nLength = 1;
     }
@@ -220,32 +215,22 @@ void MeasureCaption(HWND hCtrl, SIZE* pSize)
     if (hOldFont)
         SelectObject(hDC, hOldFont);
     ReleaseDC(hCtrl, hDC);
+    return bHasText;
 }
-
-namespace {
-
-// What a control's parts depend on besides its rectangle, read once for the
-// two places of a move: the styles, and a group box's caption.
-struct PartLook {
-    DWORD style;
-    DWORD exStyle;
-    SIZE caption;
-    bool bHasCaption;
-};
 
 PartLook ReadPartLook(HWND hCtrl, ControlKind kind)
 {
     PartLook look = { 0, 0, { 0, 0 }, false };
     if (kind != ControlKind::GroupBox && kind != ControlKind::Frame)
         return look;
-    if (kind == ControlKind::GroupBox) {
-        MeasureCaption(hCtrl, &look.caption);
-        look.bHasCaption = HasCaption(hCtrl);
-    }
+    if (kind == ControlKind::GroupBox)
+        look.bHasCaption = MeasureCaption(hCtrl, &look.caption);
     look.style = StyleOf(hCtrl);
     look.exStyle = ExStyleOf(hCtrl);
     return look;
 }
+
+namespace {
 
 void GroupBoxPartsOf(const PartLook& look, const RECT& rc, RECT* pParts)
 {
@@ -260,6 +245,8 @@ void FramePartsOf(const PartLook& look, const RECT& rc, RECT* pParts)
 {
     FrameParts(rc, FrameLineWidth(look.style), EdgeThickness(look.exStyle), pParts);
 }
+
+}  // namespace
 
 void PartRectsOf(const PartLook& look, const RECT& rc, RECT* pParts, ControlKind kind)
 {
@@ -277,8 +264,6 @@ void PartRectsOf(const PartLook& look, const RECT& rc, RECT* pParts, ControlKind
     }
     ClipPartsToWhole(pParts, PartCount(kind));
 }
-
-}  // namespace
 
 void GetPartRects(HWND hCtrl, const RECT* pRect, RECT* pParts, ControlKind kind)
 {
@@ -304,7 +289,12 @@ void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 // edge is painted apart, as non-client area.
 int GetSolidLines(HWND hCtrl, const RECT* pParts, ControlKind kind, RECT* pSolids)
 {
-    if (EdgeThickness(ExStyleOf(hCtrl)) != 0)
+    return SolidLinesOf(ReadPartLook(hCtrl, kind), pParts, kind, pSolids);
+}
+
+int SolidLinesOf(const PartLook& look, const RECT* pParts, ControlKind kind, RECT* pSolids)
+{
+    if (EdgeThickness(look.exStyle) != 0)
         return 0;
     int nSolids = 0;
     switch (kind) {
@@ -312,7 +302,7 @@ int GetSolidLines(HWND hCtrl, const RECT* pParts, ControlKind kind, RECT* pSolid
         nSolids = GroupBoxSolidLines(pParts, pSolids);
         break;
     case ControlKind::Frame:
-        if (!PaintsWholeFrame(StyleOf(hCtrl)))
+        if (!PaintsWholeFrame(look.style))
             break;
         for (int i = 1; i < FRAME_PART_COUNT; ++i) {
             if (pParts[i].right > pParts[i].left && pParts[i].bottom > pParts[i].top)
@@ -349,13 +339,15 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
     RECT rcWindow;
     if (!GetWindowRect(hCtrl, &rcWindow))
         rcWindow = rcNew;
-    RepaintAfterMove(hCtrl, ClassifyControl(hCtrl), rcOld, rcNew, rcWindow, strips);
+    RepaintAfterMove(hCtrl, ClassifyControl(hCtrl), rcOld, rcNew, rcWindow, strips, NULL,
+                     IsMirrored(GetParent(hCtrl)));
 }
 
 // The part arrays live on the stack: the resize pass allocates nothing.
 void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcOld,
                                    const RECT& rcNew, const RECT& rcWindow,
-                                   InvalidationBatch& strips)
+                                   InvalidationBatch& strips, const PartLook* pLook,
+                                   bool bParentMirrored)
 {
     if (kind == ControlKind::Listlike) {
         RepaintMovedListLike(hCtrl, rcOld, rcNew);
@@ -367,7 +359,7 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcO
     const int nParts = PartCount(kind);
     PartRects oldParts;
     PartRects newParts;
-    const PartLook look = ReadPartLook(hCtrl, kind);
+    const PartLook look = pLook ? *pLook : ReadPartLook(hCtrl, kind);
     PartRectsOf(look, rcOld, oldParts, kind);
     PartRectsOf(look, rcNew, newParts, kind);
     // A hidden control paints nothing, one with an edge has its lines moved
@@ -375,9 +367,9 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcO
     // left to the fill and invalidated whole.
     const bool bSeeThrough = kind == ControlKind::GroupBox || kind == ControlKind::Frame;
     const bool bTargeted = bSeeThrough && IsWindowVisible(hCtrl)
-                        && EdgeThickness(look.exStyle) == 0 && !IsMirrored(GetParent(hCtrl));
+                        && EdgeThickness(look.exStyle) == 0 && !bParentMirrored;
     RECT solids[MAX_SOLID_LINES];
-    const int nSolids = bTargeted ? GetSolidLines(hCtrl, newParts, kind, solids) : 0;
+    const int nSolids = bTargeted ? SolidLinesOf(look, newParts, kind, solids) : 0;
     // The control first: what the strips invalidate in it later was not
     // there while it moved.
     if (!bTargeted || !InvalidateChangedParts(hCtrl, oldParts, newParts, kind))

@@ -44,7 +44,8 @@ ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSna
       m_bTried(false),
       m_pBatchFirst(NULL),
       m_pBatchEnd(NULL),
-      m_nBatchPhase(0)
+      m_nBatchPhase(0),
+      m_bParentMirrored(false)
 {
 }
 

@@ -69,6 +69,10 @@ public:
     void BatchRunning(ControlAnchor* pFirst, ControlAnchor* pEnd, int nPhase);
     void BatchDone();
 
+    // Whether the parent is laid out right to left, read once per pass.
+    void NoteParentMirrored(bool bMirrored) { m_bParentMirrored = bMirrored; }
+    bool IsParentMirrored() const { return m_bParentMirrored; }
+
 private:
     void NoteBatchMoving();
     void NoteKnown(bool bPlaces);
@@ -81,6 +85,7 @@ private:
     ControlAnchor* m_pBatchFirst;
     ControlAnchor* m_pBatchEnd;
     int m_nBatchPhase;
+    bool m_bParentMirrored;
 };
 
 #endif
