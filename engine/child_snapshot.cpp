@@ -78,10 +78,7 @@ bool ChildRectReader::Read(HWND hChild, RECT* pRect) const
 }
 
 ChildSnapshot::ChildSnapshot()
-    : m_phChildren(NULL), m_pRects(NULL), m_pKinds(NULL), m_pClasses(NULL), m_pLooks(NULL),
-      m_pbLookRead(NULL), m_pbMoving(NULL),
-      m_pbPlaced(NULL), m_pByHandle(NULL),
-      m_pFound(NULL),
+    : m_phChildren(NULL), m_pRects(NULL), m_pFacts(NULL), m_pByHandle(NULL), m_pFound(NULL),
       m_nCapacity(0), m_nCount(0), m_bTaken(false), m_bIndexStale(true), m_bKept(false),
       m_dwUsed(0)
 {
@@ -96,12 +93,7 @@ void ChildSnapshot::FreeStorage()
 {
     delete[] m_phChildren;
     delete[] m_pRects;
-    delete[] m_pKinds;
-    delete[] m_pClasses;
-    delete[] m_pLooks;
-    delete[] m_pbLookRead;
-    delete[] m_pbMoving;
-    delete[] m_pbPlaced;
+    delete[] m_pFacts;
     delete[] m_pByHandle;
     delete[] m_pFound;
 }
@@ -132,11 +124,12 @@ bool ChildSnapshot::List(HWND hParent, bool bMayGrow)
             return false;
         m_phChildren[n] = hChild;
         SetRectEmpty(&m_pRects[n]);
-        m_pKinds[n] = kUnclassified;
-        m_pClasses[n] = 0;
-        m_pbLookRead[n] = false;
-        m_pbMoving[n] = false;
-        m_pbPlaced[n] = false;
+        ChildFacts& facts = m_pFacts[n];
+        facts.kind = kUnclassified;
+        facts.nClass = 0;
+        facts.bLookRead = false;
+        facts.bMoving = false;
+        facts.bPlaced = false;
         ++n;
     }
     m_nCount = n;
@@ -148,7 +141,7 @@ bool ChildSnapshot::List(HWND hParent, bool bMayGrow)
 void ChildSnapshot::NotePlace(int i, const RECT& rc)
 {
     m_pRects[i] = rc;
-    m_pbPlaced[i] = true;
+    m_pFacts[i].bPlaced = true;
     m_bIndexStale = true;
 }
 
@@ -156,11 +149,11 @@ void ChildSnapshot::ReadOtherPlaces(HWND hParent)
 {
     const ChildRectReader reader(hParent);
     for (int i = 0; i < m_nCount; ++i) {
-        if (m_pbPlaced[i])
+        if (m_pFacts[i].bPlaced)
             continue;
         if (!reader.Read(m_phChildren[i], &m_pRects[i]))
             SetRectEmpty(&m_pRects[i]);     // no defined place: never reached
-        m_pbPlaced[i] = true;
+        m_pFacts[i].bPlaced = true;
     }
     m_bIndexStale = true;
 }
@@ -171,27 +164,15 @@ bool ChildSnapshot::Grow()
     const int nCapacity = m_nCapacity ? 2 * m_nCapacity : 64;
     HWND* phChildren = NULL;
     RECT* pRects = NULL;
-    int* pKinds = NULL;
-    unsigned* pClasses = NULL;
-    PartLook* pLooks = NULL;
-    bool* pbLookRead = NULL;
-    bool* pbMoving = NULL;
-    bool* pbPlaced = NULL;
+    ChildFacts* pFacts = NULL;
     int* pByHandle = NULL;
     int* pFound = NULL;
     if (!m_grid.Reserve(nCapacity) || !Renew(phChildren, nCapacity) || !Renew(pRects, nCapacity)
-        || !Renew(pKinds, nCapacity) || !Renew(pClasses, nCapacity)
-        || !Renew(pLooks, nCapacity) || !Renew(pbLookRead, nCapacity)
-        || !Renew(pbMoving, nCapacity) || !Renew(pbPlaced, nCapacity)
-        || !Renew(pByHandle, nCapacity) || !Renew(pFound, nCapacity)) {
+        || !Renew(pFacts, nCapacity) || !Renew(pByHandle, nCapacity)
+        || !Renew(pFound, nCapacity)) {
         delete[] phChildren;
         delete[] pRects;
-        delete[] pKinds;
-        delete[] pClasses;
-        delete[] pLooks;
-        delete[] pbLookRead;
-        delete[] pbMoving;
-        delete[] pbPlaced;
+        delete[] pFacts;
         delete[] pByHandle;
         delete[] pFound;
         return false;
@@ -199,22 +180,12 @@ bool ChildSnapshot::Grow()
     for (int i = 0; i < m_nCapacity; ++i) {
         phChildren[i] = m_phChildren[i];
         pRects[i] = m_pRects[i];
-        pKinds[i] = m_pKinds[i];
-        pClasses[i] = m_pClasses[i];
-        pLooks[i] = m_pLooks[i];
-        pbLookRead[i] = m_pbLookRead[i];
-        pbMoving[i] = m_pbMoving[i];
-        pbPlaced[i] = m_pbPlaced[i];
+        pFacts[i] = m_pFacts[i];
     }
     FreeStorage();
     m_phChildren = phChildren;
     m_pRects = pRects;
-    m_pKinds = pKinds;
-    m_pClasses = pClasses;
-    m_pLooks = pLooks;
-    m_pbLookRead = pbLookRead;
-    m_pbMoving = pbMoving;
-    m_pbPlaced = pbPlaced;
+    m_pFacts = pFacts;
     m_pByHandle = pByHandle;
     m_pFound = pFound;
     m_nCapacity = nCapacity;
@@ -255,27 +226,28 @@ bool ChildSnapshot::EndsMatch(HWND hParent) const
 
 unsigned ChildSnapshot::ClassAt(int i)
 {
-    if (m_pClasses[i] == 0)
-        m_pClasses[i] = ReadControlClass(m_phChildren[i]);
-    return m_pClasses[i];
+    if (m_pFacts[i].nClass == 0)
+        m_pFacts[i].nClass = ReadControlClass(m_phChildren[i]);
+    return m_pFacts[i].nClass;
 }
 
 ControlKind ChildSnapshot::KindAt(int i)
 {
-    if (m_pKinds[i] == kUnclassified) {
+    if (m_pFacts[i].kind == kUnclassified) {
         const DWORD style = static_cast<DWORD>(GetWindowLongA(m_phChildren[i], GWL_STYLE));
-        m_pKinds[i] = static_cast<int>(KindOf(ClassAt(i), style));
+        m_pFacts[i].kind = static_cast<int>(KindOf(ClassAt(i), style));
     }
-    return static_cast<ControlKind>(m_pKinds[i]);
+    return static_cast<ControlKind>(m_pFacts[i].kind);
 }
 
 const PartLook& ChildSnapshot::LookAt(int i)
 {
-    if (!m_pbLookRead[i]) {
-        m_pLooks[i] = ReadPartLook(m_phChildren[i], KindAt(i));
-        m_pbLookRead[i] = true;
+    ChildFacts& facts = m_pFacts[i];
+    if (!facts.bLookRead) {
+        facts.look = ReadPartLook(m_phChildren[i], KindAt(i));
+        facts.bLookRead = true;
     }
-    return m_pLooks[i];
+    return facts.look;
 }
 
 void ChildSnapshot::NoteMoving(HWND hChild, const RECT& rc)
@@ -284,7 +256,7 @@ void ChildSnapshot::NoteMoving(HWND hChild, const RECT& rc)
     if (i < 0)
         return;
     m_pRects[i] = Union(m_pRects[i], rc);
-    m_pbMoving[i] = true;
+    m_pFacts[i].bMoving = true;
     m_bIndexStale = true;
 }
 
@@ -294,7 +266,7 @@ void ChildSnapshot::NotePlaced(HWND hChild, const RECT& rc)
     if (i < 0)
         return;
     m_pRects[i] = rc;
-    m_pbMoving[i] = false;
+    m_pFacts[i].bMoving = false;
     m_bIndexStale = true;
 }
 

@@ -32,6 +32,16 @@ private:
     mutable POINT m_ptOrigin;
 };
 
+// What a snapshot learns of one child beside its handle and place.
+struct ChildFacts {
+    int kind;               // a ControlKind, or -1 until classified
+    unsigned nClass;        // CONTROL_CLASS_ bits, or 0 until read
+    PartLook look;
+    bool bLookRead;
+    bool bMoving;
+    bool bPlaced;           // whether the place is the child's yet
+};
+
 class ChildSnapshot {
 public:
     ChildSnapshot();
@@ -67,8 +77,8 @@ public:
     unsigned ClassAt(int i);
     // What is known already of the child at i: its class bits
     // (control_traits.h), and its kind from its style as it is now.
-    void NoteClass(int i, unsigned nClass) { m_pClasses[i] = nClass; }
-    void NoteKind(int i, ControlKind kind) { m_pKinds[i] = static_cast<int>(kind); }
+    void NoteClass(int i, unsigned nClass) { m_pFacts[i].nClass = nClass; }
+    void NoteKind(int i, ControlKind kind) { m_pFacts[i].kind = static_cast<int>(kind); }
     // A frame's or group box's look, read when first asked: the move of one
     // and the erases around it ask for it many times in one resize.
     const PartLook& LookAt(int i);
@@ -80,7 +90,7 @@ public:
     void NotePlaced(HWND hChild, const RECT& rc);
     // Whether RectAt(i) is a child's place or, while it moves, the span of
     // its old and new places.
-    bool IsMovingAt(int i) const { return m_pbMoving[i]; }
+    bool IsMovingAt(int i) const { return m_pFacts[i].bMoving; }
 
     // The children whose recorded rectangle shares area with rc, in z-order:
     // indices valid until the next call.
@@ -103,12 +113,7 @@ private:
 
     HWND* m_phChildren;
     RECT* m_pRects;         // where the index finds each child
-    int* m_pKinds;          // a ControlKind, or -1 until classified
-    unsigned* m_pClasses;   // CONTROL_CLASS_ bits, or 0 until read
-    PartLook* m_pLooks;
-    bool* m_pbLookRead;
-    bool* m_pbMoving;
-    bool* m_pbPlaced;       // whether m_pRects holds the child's place yet
+    ChildFacts* m_pFacts;
     int* m_pByHandle;       // indices in the order of their handles
     int* m_pFound;
     int m_nCapacity;
