@@ -1,5 +1,7 @@
 #include "dialog/dialog_texture.h"
 
+#include "engine/window_traits.h"
+
 namespace {
 
 typedef BOOL(WINAPI* IsThemeDialogTextureEnabledFn)(HWND);
@@ -18,7 +20,7 @@ IsThemeDialogTextureEnabledFn TextureQuery()
 // after the first question.
 bool HasDialogTexture(HWND hDlg)
 {
-    if (!hDlg || (static_cast<DWORD>(GetWindowLongA(hDlg, GWL_STYLE)) & WS_CHILD) == 0)
+    if (!hDlg || !IsChildWindow(hDlg))
         return false;
     IsThemeDialogTextureEnabledFn pfnQuery = TextureQuery();
     return pfnQuery && pfnQuery(hDlg);

@@ -5,6 +5,7 @@
 #include "engine/control_traits.h"
 #include "engine/text_contrast.h"
 #include "engine/window_dpi.h"
+#include "engine/window_traits.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool IsTransparentBacked(unsigned nClass)
 // would tear it loose inside the dialog.
 bool IsDraggedByClientArea(HWND hWnd)
 {
-    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) == 0;
+    return !IsChildWindow(hWnd);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/control_traits.h"
 
+#include "engine/layout_geometry.h"
 #include "engine/window_traits.h"
 
 #include <string.h>
@@ -81,11 +82,6 @@ bool IsListLikeClass(const wchar_t* pszClassName)
 }
 
 namespace {
-
-bool SameSize(const RECT& a, const RECT& b)
-{
-    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
-}
 
 bool IsFrameStatic(DWORD style)
 {

@@ -171,11 +171,6 @@ LONG Min(LONG a, LONG b)
     return a < b ? a : b;
 }
 
-bool EqualParts(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 }  // namespace
 
 int GroupBoxSolidLines(const RECT parts[GROUPBOX_PART_COUNT], RECT solids[MAX_SOLID_LINES])
@@ -203,7 +198,7 @@ int GroupBoxSolidLines(const RECT parts[GROUPBOX_PART_COUNT], RECT solids[MAX_SO
 int ChangedLinePieces(const RECT& oldLine, const RECT& newLine, bool bHorizontal,
                       RECT pieces[MAX_LINE_PIECES])
 {
-    if (HasNoArea(newLine) || EqualParts(oldLine, newLine))
+    if (HasNoArea(newLine) || SameRect(oldLine, newLine))
         return 0;
     const RECT grown = InflatedUnlessEmpty(newLine, 1);
     const bool bKeepsPlace = bHorizontal
@@ -239,11 +234,7 @@ int RectMinusRect(const RECT& a, const RECT& b, RECT pieces[MAX_RECT_PIECES])
     if (HasNoArea(a))
         return 0;
     RECT common;
-    common.left = a.left > b.left ? a.left : b.left;
-    common.top = a.top > b.top ? a.top : b.top;
-    common.right = a.right < b.right ? a.right : b.right;
-    common.bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
-    if (HasNoArea(common)) {
+    if (!IntersectRects(a, b, &common)) {
         pieces[0] = a;
         return 1;
     }
@@ -252,6 +243,26 @@ int RectMinusRect(const RECT& a, const RECT& b, RECT pieces[MAX_RECT_PIECES])
     count = AddIfArea(MakeRect(a.left, common.bottom, a.right, a.bottom), pieces, count);
     count = AddIfArea(MakeRect(a.left, common.top, common.left, common.bottom), pieces, count);
     return AddIfArea(MakeRect(common.right, common.top, a.right, common.bottom), pieces, count);
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool SameSize(const RECT& a, const RECT& b)
+{
+    return static_cast<int64_t>(a.right) - a.left == static_cast<int64_t>(b.right) - b.left
+        && static_cast<int64_t>(a.bottom) - a.top == static_cast<int64_t>(b.bottom) - b.top;
+}
+
+bool IntersectRects(const RECT& a, const RECT& b, RECT* pCommon)
+{
+    pCommon->left = a.left > b.left ? a.left : b.left;
+    pCommon->top = a.top > b.top ? a.top : b.top;
+    pCommon->right = a.right < b.right ? a.right : b.right;
+    pCommon->bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+    return !HasNoArea(*pCommon);
 }
 
 RECT InflatedUnlessEmpty(const RECT& rc, int n)

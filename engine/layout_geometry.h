@@ -75,6 +75,13 @@ int ChangedLinePieces(const RECT& oldLine, const RECT& newLine, bool bHorizontal
 // and below b across a, then the columns beside b). Returns the count.
 int RectMinusRect(const RECT& a, const RECT& b, RECT pieces[MAX_RECT_PIECES]);
 
+// Rectangles compared and cut in memory: under wine every call into the
+// window system costs a round trip, even EqualRect or IntersectRect.
+bool SameRect(const RECT& a, const RECT& b);
+bool SameSize(const RECT& a, const RECT& b);
+// The common part of a and b into *pCommon; false when it has no area.
+bool IntersectRects(const RECT& a, const RECT& b, RECT* pCommon);
+
 // rc grown by n on every side; an empty rectangle stays as it is.
 RECT InflatedUnlessEmpty(const RECT& rc, int n);
 

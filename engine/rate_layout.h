@@ -219,6 +219,7 @@ private:
     void RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const;
     void RepaintIfMirrored(const RECT& rcClient);
     void RepaintCutControls(LONG cx) const;
+    ChildSnapshot* ListedChildren();
     ChildSnapshot* ReadySnapshot();
 
     // One term on its own (engine/expression_terms.h) warns as a rule does.

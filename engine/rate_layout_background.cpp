@@ -115,20 +115,6 @@ void LeaveOutOwnSolidLines(HWND hWnd, HWND hCtrl, ChildSnapshot* pKinds, HRGN hR
     LeaveOutSolidLines(LookOf(hCtrl, kind, pKinds, nChild), kind, rc, NULL, hRgnBack, hRgnCtrl);
 }
 
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-bool Intersect(const RECT& a, const RECT& b, RECT* pCommon)
-{
-    pCommon->left = a.left > b.left ? a.left : b.left;
-    pCommon->top = a.top > b.top ? a.top : b.top;
-    pCommon->right = a.right < b.right ? a.right : b.right;
-    pCommon->bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
-    return pCommon->left < pCommon->right && pCommon->top < pCommon->bottom;
-}
-
 // While a pass moves controls, the window system erases what the copied
 // ones uncover before the pass has moved or repainted the frames and group
 // boxes that it moves without drawing. The pass repaints those where their
@@ -160,7 +146,7 @@ void LeaveOutComingSolidLines(const CRateLayout& layout, HWND hParent, ChildSnap
     for (int s = 0; s < nSolids; ++s) {
         for (int p = 0; p < nPieces; ++p) {
             RECT rc;
-            if (!Intersect(solids[s], pieces[p], &rc))
+            if (!IntersectRects(solids[s], pieces[p], &rc))
                 continue;
             SetRectRgn(hRgnCtrl, rc.left, rc.top, rc.right, rc.bottom);
             CombineRgn(hRgnBack, hRgnBack, hRgnCtrl, RGN_DIFF);
@@ -278,8 +264,7 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
 
     RECT rcClip;
     const int nClip = GetClipBox(hDC, &rcClip);
-    ChildSnapshot* pKinds = m_pPass ? m_pPass->Children()
-                          : m_children.IsKept(GetTickCount()) ? &m_children : NULL;
+    ChildSnapshot* pKinds = ListedChildren();
     // The window whose context this is: a control erasing under itself.
     const bool bClipped = nClip == SIMPLEREGION || nClip == COMPLEXREGION;
     HWND hDCWnd = bClipped ? WindowFromDC(hDC) : NULL;
@@ -319,10 +304,18 @@ BOOL CRateLayout::EraseBackground(HDC hDC)
 
 unsigned CRateLayout::ChildClass(HWND hChild)
 {
-    ChildSnapshot* pChildren = m_pPass ? m_pPass->Children()
-                             : m_children.IsKept(GetTickCount()) ? &m_children : NULL;
+    ChildSnapshot* pChildren = ListedChildren();
     const int i = pChildren ? pChildren->Find(hChild) : -1;
     return i >= 0 ? pChildren->ClassAt(i) : ReadControlClass(hChild);
+}
+
+// The pass's snapshot, or the one the last pass kept, for what a child's
+// handle tells: its class, kind and look.
+ChildSnapshot* CRateLayout::ListedChildren()
+{
+    if (m_pPass)
+        return m_pPass->Children();
+    return m_children.IsKept(GetTickCount()) ? &m_children : NULL;
 }
 
 // The pass's snapshot, or the one the last pass kept while nothing has made

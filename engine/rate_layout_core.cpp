@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/control_traits.h"
+#include "engine/layout_geometry.h"
 #include "engine/list_view_header.h"
 #include "engine/move_batch.h"
 #include "engine/rate_arithmetic.h"
@@ -14,11 +15,6 @@
 namespace {
 
 const char kEngineProperty[] = "Tensilo.Layout";
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 // A control is in place when it sits where it is asked to, or where it went
 // the last time it was asked the same.
@@ -60,17 +56,11 @@ bool IsResizable(HWND hWnd)
 // The pass of an engine on a page runs while the page's parent moves or
 // sizes it, and what the screen shows at the page's controls then is not
 // sure to be theirs: measured under wine, copies there took the background
-// over parts of buttons and check boxes. The controls of an engine on a
-// child window are moved without drawing and repainted.
-bool IsChildWindow(HWND hWnd)
-{
-    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) != 0;
-}
-
-// Measured under wine, copies in a mirrored parent left a multiline edit's
-// scroll bar unpainted beside the size grip, at every step of a change of
-// height, where the same moves without drawing are repainted right: the
-// controls of a mirrored parent are moved without drawing and repainted.
+// over parts of buttons and check boxes. And copies in a mirrored parent
+// left a multiline edit's scroll bar unpainted beside the size grip, at
+// every step of a change of height, where the same moves without drawing
+// are repainted right. The controls of an engine on a child window or a
+// mirrored one are moved without drawing and repainted.
 bool CopiesPixelsOfChildren(HWND hWnd, bool bMirrored)
 {
     return !IsChildWindow(hWnd) && !bMirrored;

@@ -26,8 +26,8 @@ void AdjustGroupBoxParts(RECT* pParts, int d, int a);
 void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts);
 // The pixels of a see-through control's lines at pParts that it paints
 // opaque whatever lies under them (at most MAX_SOLID_LINES rectangles): the
-// background fill may leave them out where the control paints next.
-int GetSolidLines(HWND hCtrl, const RECT* pParts, ControlKind kind, RECT* pSolids);
+// background fill may leave them out where the control paints next. None
+// for a control with an edge.
 int SolidLinesOf(const PartLook& look, const RECT* pParts, ControlKind kind, RECT* pSolids);
 
 // Puts a range's ends in z-order of the layout's window; 0 stands for the

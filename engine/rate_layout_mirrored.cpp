@@ -25,8 +25,7 @@ namespace {
 // its bits go: that destination spans the new client width.
 bool MayKeepBits(HWND hWnd, UINT nAnswer, const RECT& rcOld, const RECT& rcNew)
 {
-    return IsMirrored(hWnd)
-        && (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) == 0
+    return IsMirrored(hWnd) && !IsChildWindow(hWnd)
         && (nAnswer & (WVR_VALIDRECTS | WVR_REDRAW)) == 0
         && rcNew.right - rcNew.left <= rcOld.right - rcOld.left;
 }

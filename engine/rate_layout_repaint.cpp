@@ -29,11 +29,6 @@ void RepaintNonClientEdge(HWND hCtrl, const RECT& rcWindow)
     RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
-bool SameSize(const RECT& a, const RECT& b)
-{
-    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
-}
-
 // A list-like control that changes size repaints itself, edge, scroll bars
 // and child windows (a list view's header) included. One that only moves
 // gets no WM_SIZE and, moved with its drawing off, would keep showing what
@@ -108,21 +103,6 @@ RECT GrownAcross(const RECT& rc, int i)
     return across;
 }
 
-// IntersectRect without a call into the window system.
-bool Intersect(const RECT& a, const RECT& b, RECT* pCommon)
-{
-    pCommon->left = a.left > b.left ? a.left : b.left;
-    pCommon->top = a.top > b.top ? a.top : b.top;
-    pCommon->right = a.right < b.right ? a.right : b.right;
-    pCommon->bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
-    return pCommon->left < pCommon->right && pCommon->top < pCommon->bottom;
-}
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // The strips of the old border that the new one no longer covers, cut to
 // the old parts (nothing outside them was the control's) and less the new
 // lines' solid pixels, which the control paints at once. A group box's old
@@ -140,7 +120,7 @@ void InvalidateOldBorder(const RECT* pOld, const RECT* pNew, int nParts, bool bG
         const int nStrips = UncoveredStrips(rcOld, rcNew, rcStrips);
         for (int k = 0; k < nStrips; ++k) {
             RECT rcStrip;
-            if (Intersect(rcStrips[k], rcOld, &rcStrip))
+            if (IntersectRects(rcStrips[k], rcOld, &rcStrip))
                 AddOutside(rcStrip, pSolids, nSolids, strips);
         }
     }
@@ -180,7 +160,7 @@ bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, Cont
     }
     for (int i = 0; i < nPieces; ++i) {
         RECT rc;
-        if (!Intersect(pieces[i], rcNew, &rc))
+        if (!IntersectRects(pieces[i], rcNew, &rc))
             continue;
         rc.left -= rcNew.left;
         rc.right -= rcNew.left;
@@ -287,11 +267,6 @@ void GetFrameParts(HWND hCtrl, const RECT* pRect, RECT* pParts)
 
 // A control with an edge is left to the fill: its lines move inwards and the
 // edge is painted apart, as non-client area.
-int GetSolidLines(HWND hCtrl, const RECT* pParts, ControlKind kind, RECT* pSolids)
-{
-    return SolidLinesOf(ReadPartLook(hCtrl, kind), pParts, kind, pSolids);
-}
-
 int SolidLinesOf(const PartLook& look, const RECT* pParts, ControlKind kind, RECT* pSolids)
 {
     if (EdgeThickness(look.exStyle) != 0)
@@ -363,8 +338,8 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcO
     PartRectsOf(look, rcOld, oldParts, kind);
     PartRectsOf(look, rcNew, newParts, kind);
     // A hidden control paints nothing, one with an edge has its lines moved
-    // inwards by it, and a mirrored parent is repainted whole: those are
-    // left to the fill and invalidated whole.
+    // inwards by it, and a mirrored parent's erases leave no lines out:
+    // those are left to the fill and invalidated whole.
     const bool bSeeThrough = kind == ControlKind::GroupBox || kind == ControlKind::Frame;
     const bool bTargeted = bSeeThrough && IsWindowVisible(hCtrl)
                         && EdgeThickness(look.exStyle) == 0 && !bParentMirrored;

@@ -13,6 +13,11 @@ bool WindowClassName::Is(const wchar_t* pszName) const
     return lstrcmpiW(m_szName, pszName) == 0;
 }
 
+bool IsChildWindow(HWND hWnd)
+{
+    return (static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)) & WS_CHILD) != 0;
+}
+
 bool IsMirrored(HWND hWnd)
 {
     return (static_cast<DWORD>(GetWindowLongW(hWnd, GWL_EXSTYLE)) & WS_EX_LAYOUTRTL) != 0;

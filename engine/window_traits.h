@@ -1,5 +1,5 @@
 // What the engine reads of a window itself, each in one place: its class
-// name and whether its layout is mirrored.
+// name, whether its layout is mirrored, and whether it is a child window.
 #ifndef TENSILO_ENGINE_WINDOW_TRAITS_H
 #define TENSILO_ENGINE_WINDOW_TRAITS_H
 
@@ -23,5 +23,9 @@ private:
 // A window laid out right to left (WS_EX_LAYOUTRTL): its client x runs from
 // its right edge.
 bool IsMirrored(HWND hWnd);
+
+// A window inside another (WS_CHILD), such as a tab page, rather than one
+// of its own on the desktop.
+bool IsChildWindow(HWND hWnd);
 
 #endif
