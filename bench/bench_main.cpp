@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct BenchCase {
     SIZE reach;                 // how far the drag pulls the frame
     int nStepsPerLeg;           // the script has five legs
     int nWarmUpDrags;
-    int nRecordedDrags;
+    int nRecordedDrags;         // rounds: each strategy records one drag per round
     bool bWithComposited;       // whether alternative (2) is measured
 };
 
@@ -42,8 +43,8 @@ struct BenchCase {
 // that 1,000 themed controls ask for, one window-system call per control
 // each time: over a minute per step, so it is left out there.
 const BenchCase kCases[] = {
-    { "demo dialog", 0, { 0, 0 }, { 240, 160 }, 12, 1, 1, true },
-    { "100 controls", 100, { 720, 500 }, { 160, 120 }, 3, 0, 1, true },
+    { "demo dialog", 0, { 0, 0 }, { 240, 160 }, 12, 1, 3, true },
+    { "100 controls", 100, { 720, 500 }, { 160, 120 }, 3, 0, 2, true },
     { "1,000 controls", 1000, { 720, 500 }, { 160, 120 }, 1, 0, 1, false },
 };
 
@@ -190,48 +191,110 @@ std::vector<CallShare> MostFrequentCalls(const std::map<std::string, long>& befo
     return calls;
 }
 
-// One dialog, one strategy: warm-up drags, then the recorded ones.
-Medians Measure(const BenchCase& benchCase, ResizeStrategy strategy)
-{
-    BenchDialog dlg(strategy, benchCase.nSyntheticControls, benchCase.clientSize);
-    if (!dlg.CreateWindowNow())
-        return Medians();
-    SetWindowPos(dlg.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    UpdateWindow(dlg.m_hWnd);
-    PumpAllButPaintAndTimers();
-
-    Medians result;
+// One strategy's dialog and drag for a whole case. The strategies take
+// turns, one recorded drag each per round, so that a change in the
+// machine's load during the run (wine's own start-up, other work) falls on
+// all of them alike rather than on whichever comes first.
+class StrategyRun {
+public:
+    StrategyRun(const BenchCase& benchCase, ResizeStrategy strategy)
+        : m_case(benchCase),
+          m_dlg(strategy, benchCase.nSyntheticControls, benchCase.clientSize),
+          m_script(DragScript(benchCase.reach, benchCase.nStepsPerLeg))
     {
-        ScriptedDrag drag(dlg.m_hWnd, dlg.BackgroundColor());
-        const std::vector<SIZE> script = DragScript(benchCase.reach, benchCase.nStepsPerLeg);
+        if (!m_dlg.CreateWindowNow())
+            return;
+        Show();
+        m_drag.reset(new ScriptedDrag(m_dlg.m_hWnd, m_dlg.BackgroundColor()));
         for (int i = 0; i < benchCase.nWarmUpDrags; ++i) {
-            drag.Run(script);
-            drag.Settle();
+            m_drag->Run(m_script);
+            m_drag->Settle();
         }
-        std::vector<StepSample> samples;
-        std::map<std::string, long> callsBefore, callsAfter;
-        for (int i = 0; i < benchCase.nRecordedDrags; ++i) {
-            const std::map<std::string, long> atStart = WindowCallCounter::ByName();
-            const std::vector<StepSample> one = drag.Run(script);
-            const std::map<std::string, long> atEnd = WindowCallCounter::ByName();
-            for (const auto& entry : atStart)
-                callsBefore[entry.first] += entry.second;
-            for (const auto& entry : atEnd)
-                callsAfter[entry.first] += entry.second;
-            samples.insert(samples.end(), one.begin(), one.end());
-            result.settle = drag.Settle();
-        }
-        const StepSample settle = result.settle;
-        result = Summarize(samples);
-        result.settle = settle;
-        result.calls = MostFrequentCalls(callsBefore, callsAfter, samples.size());
-        result.nControls = CountChildren(dlg.m_hWnd) - (dlg.HasSizeGrip() ? 1 : 0);
-        result.excess = ExcessShares(drag);
-        const size_t nDrags = static_cast<size_t>(benchCase.nWarmUpDrags + benchCase.nRecordedDrags);
-        result.flickerBy = FlickerShares(drag, nDrags * script.size());
+        ShowWindow(m_dlg.m_hWnd, SW_HIDE);
     }
-    dlg.DestroyWindow();
-    return result;
+
+    ~StrategyRun()
+    {
+        m_drag.reset();
+        if (m_dlg.m_hWnd)
+            m_dlg.DestroyWindow();
+    }
+
+    bool IsOpen() const { return m_drag != nullptr; }
+
+    void RecordDrag()
+    {
+        Show();
+        m_drag->Settle();
+        const std::map<std::string, long> atStart = WindowCallCounter::ByName();
+        const std::vector<StepSample> one = m_drag->Run(m_script);
+        const std::map<std::string, long> atEnd = WindowCallCounter::ByName();
+        for (const auto& entry : atStart)
+            m_callsBefore[entry.first] += entry.second;
+        for (const auto& entry : atEnd)
+            m_callsAfter[entry.first] += entry.second;
+        m_samples.insert(m_samples.end(), one.begin(), one.end());
+        m_settle = m_drag->Settle();
+        ++m_nRecorded;
+        ShowWindow(m_dlg.m_hWnd, SW_HIDE);
+    }
+
+    Medians Summary() const
+    {
+        if (!IsOpen())
+            return Medians();
+        Medians result = Summarize(m_samples);
+        result.settle = m_settle;
+        result.calls = MostFrequentCalls(m_callsBefore, m_callsAfter, m_samples.size());
+        result.nControls = CountChildren(m_dlg.m_hWnd) - (m_dlg.HasSizeGrip() ? 1 : 0);
+        result.excess = ExcessShares(*m_drag);
+        const size_t nDrags = static_cast<size_t>(m_case.nWarmUpDrags + m_nRecorded);
+        result.flickerBy = FlickerShares(*m_drag, nDrags * m_script.size());
+        return result;
+    }
+
+private:
+    void Show()
+    {
+        SetWindowPos(m_dlg.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        UpdateWindow(m_dlg.m_hWnd);
+        PumpAllButPaintAndTimers();
+    }
+
+    const BenchCase& m_case;
+    BenchDialog m_dlg;
+    std::vector<SIZE> m_script;
+    std::unique_ptr<ScriptedDrag> m_drag;
+    std::vector<StepSample> m_samples;
+    std::map<std::string, long> m_callsBefore, m_callsAfter;
+    StepSample m_settle;
+    int m_nRecorded = 0;
+};
+
+// Every strategy of a case, in rounds; round r starts with the strategy r
+// places further on, so that none always runs first.
+std::map<ResizeStrategy, Medians> MeasureCase(const BenchCase& benchCase,
+                                              const std::vector<ResizeStrategy>& strategies)
+{
+    std::vector<std::unique_ptr<StrategyRun>> runs;
+    for (ResizeStrategy strategy : strategies)
+        runs.emplace_back(new StrategyRun(benchCase, strategy));
+    for (int round = 0; round < benchCase.nRecordedDrags; ++round) {
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const size_t at = (i + static_cast<size_t>(round)) % runs.size();
+            if (!runs[at]->IsOpen())
+                continue;
+            const DWORD start = GetTickCount();
+            runs[at]->RecordDrag();
+            fprintf(stderr, "tensilo_bench: %s, %s, drag %d of %d: %.1f s\n", benchCase.pszName,
+                    StrategyName(strategies[at]), round + 1, benchCase.nRecordedDrags,
+                    (GetTickCount() - start) / 1000.0);
+        }
+    }
+    std::map<ResizeStrategy, Medians> results;
+    for (size_t i = 0; i < runs.size(); ++i)
+        results[strategies[i]] = runs[i]->Summary();
+    return results;
 }
 
 double Ratio(double a, double b)
@@ -394,19 +457,18 @@ int main(int argc, char** argv)
     for (const BenchCase& benchCase : kCases) {
         if (argc > 1 && atoi(argv[1]) != benchCase.nSyntheticControls)
             continue;
-        std::map<ResizeStrategy, Medians> results;
         const bool bEngineOnly = argc > 2 && strcmp(argv[2], "engine") == 0;
+        std::vector<ResizeStrategy> measured;
         for (ResizeStrategy strategy : kAllStrategies) {
             if ((bEngineOnly && strategy != kEngine)
-                || (strategy == kCompositedBatch && !benchCase.bWithComposited)) {
-                results[strategy] = Medians();
+                || (strategy == kCompositedBatch && !benchCase.bWithComposited))
                 continue;
-            }
-            const DWORD start = GetTickCount();
-            results[strategy] = Measure(benchCase, strategy);
-            fprintf(stderr, "tensilo_bench: %s, %s: %.1f s\n", benchCase.pszName,
-                    StrategyName(strategy), (GetTickCount() - start) / 1000.0);
+            measured.push_back(strategy);
         }
+        std::map<ResizeStrategy, Medians> results = MeasureCase(benchCase, measured);
+        // The strategies left out print as not measured.
+        for (ResizeStrategy strategy : kAllStrategies)
+            results.emplace(strategy, Medians());
         PrintCase(benchCase, results);
         chartGroups.push_back(ChartGroupOf(benchCase, results));
         if (results[kEngine].bValid)

@@ -12,8 +12,8 @@ namespace {
 // that no control or background of the bench uses.
 const COLORREF kSentinel = RGB(0x01, 0xFE, 0x03);
 
-// Window procedures have no context argument: one meter watches at a time.
-RepaintMeter* s_pActiveMeter = NULL;
+// Window procedures have no context argument: each watched window's meter.
+std::map<HWND, RepaintMeter*> s_meters;
 
 }  // namespace
 
@@ -34,10 +34,11 @@ double TicksToMicros(LONGLONG ticks)
 RepaintMeter::RepaintMeter(HWND hDlg)
     : m_hDlg(hDlg), m_hScratch(CreateRectRgn(0, 0, 0, 0)), m_hSentinel(CreateSolidBrush(kSentinel))
 {
-    s_pActiveMeter = this;
+    s_meters[hDlg] = this;
     m_originalProcs[hDlg] = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(hDlg, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchProc)));
     for (HWND h = GetWindow(hDlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        s_meters[h] = this;
         m_originalProcs[h] = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchProc)));
     }
@@ -48,10 +49,10 @@ RepaintMeter::~RepaintMeter()
     for (const auto& entry : m_originalProcs) {
         if (IsWindow(entry.first))
             SetWindowLongPtrA(entry.first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entry.second));
+        s_meters.erase(entry.first);
     }
     DeleteObject(m_hScratch);
     DeleteObject(m_hSentinel);
-    s_pActiveMeter = NULL;
 }
 
 void RepaintMeter::BeginStep(SIZE maskSize)
@@ -66,7 +67,10 @@ void RepaintMeter::BeginStep(SIZE maskSize)
 
 LRESULT CALLBACK RepaintMeter::WatchProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RepaintMeter* self = s_pActiveMeter;
+    const auto watched = s_meters.find(hWnd);
+    if (watched == s_meters.end())
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    RepaintMeter* self = watched->second;
     if (hWnd == self->m_hDlg) {
         if (message == WM_SIZE)
             return self->TimedSize(hWnd, wParam, lParam);

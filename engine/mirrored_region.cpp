@@ -36,10 +36,10 @@ void FillRegion(HDC hDC, HRGN hRgn, HBRUSH hBrush)
         FillRect(hDC, &data.rects[i], hBrush);
 }
 
-void InvalidateRegion(HWND hWnd, HRGN hRgn)
+void InvalidateRegion(HWND hWnd, HRGN hRgn, BOOL bErase)
 {
     if (!IsMirrored(hWnd)) {
-        InvalidateRgn(hWnd, hRgn, TRUE);
+        InvalidateRgn(hWnd, hRgn, bErase);
         return;
     }
     RegionRects data;
@@ -47,9 +47,9 @@ void InvalidateRegion(HWND hWnd, HRGN hRgn)
     if (n == 0) {
         RECT rcBox;
         if (GetRgnBox(hRgn, &rcBox) != NULLREGION)
-            InvalidateRect(hWnd, &rcBox, TRUE);
+            InvalidateRect(hWnd, &rcBox, bErase);
         return;
     }
     for (DWORD i = 0; i < n; ++i)
-        InvalidateRect(hWnd, &data.rects[i], TRUE);
+        InvalidateRect(hWnd, &data.rects[i], bErase);
 }

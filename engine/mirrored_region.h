@@ -20,6 +20,6 @@ void FillRegion(HDC hDC, HRGN hRgn, HBRUSH hBrush);
 // order): strips of a pass were never erased. There each rectangle is
 // invalidated on its own, and a region of more rectangles than that is worth
 // invalidates its bounding box. Any other window gets InvalidateRgn.
-void InvalidateRegion(HWND hWnd, HRGN hRgn);
+void InvalidateRegion(HWND hWnd, HRGN hRgn, BOOL bErase);
 
 #endif

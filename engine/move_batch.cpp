@@ -72,20 +72,55 @@ ControlAnchor* MoveInOneBatch(ControlAnchor* pFirst, int nMoves, int nPhase)
     return p;
 }
 
-void RepaintOverwrittenCopies(ControlAnchor* pFirst)
+namespace {
+
+bool IsOverwritten(ControlAnchor* pFirst, const ControlAnchor* p, ResizePass& pass)
 {
-    for (ControlAnchor* p = pFirst; p; p = p->pNext) {
-        if (p->nMovePhase != MOVE_PHASE_COPY)
-            continue;
-        bool bOverwritten = false;
-        for (const ControlAnchor* pOther = pFirst; pOther && !bOverwritten; pOther = pOther->pNext) {
-            if (pOther->nMovePhase == MOVE_PHASE_COPY)
-                bOverwritten = pOther != p && Overlap(pOther->rcAsked, p->rcFrom)
-                    && IsEarlier(pFirst, pOther, p);
-            else if (pOther->nMovePhase == MOVE_PHASE_REPAINT)
-                bOverwritten = Overlap(pOther->rcAsked, p->rcAsked);
+    for (const ControlAnchor* pOther = pFirst; pOther; pOther = pOther->pNext) {
+        if (pOther->nMovePhase == MOVE_PHASE_COPY) {
+            if (pOther != p && Overlap(pOther->rcAsked, p->rcFrom) && IsEarlier(pFirst, pOther, p))
+                return true;
+        } else if (pOther->nMovePhase == MOVE_PHASE_REPAINT) {
+            if (CRateLayout::RepaintMayCover(*pOther, p->rcAsked, pass))
+                return true;
         }
-        if (bOverwritten)
+    }
+    return false;
+}
+
+bool OverlapsRepaintedCopy(ControlAnchor* pFirst, const ControlAnchor* p)
+{
+    for (const ControlAnchor* pOther = pFirst; pOther; pOther = pOther->pNext) {
+        if (pOther->bCopyRepainted && Overlap(pOther->rcAsked, p->rcAsked))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A copy that overlaps one repainted whole is repainted too, and so on, so
+// that which of them shows where they overlap is left to the order they
+// paint in, as in a full repaint.
+void RepaintOverwrittenCopies(ControlAnchor* pFirst, ResizePass& pass)
+{
+    bool bSpread = false;
+    for (ControlAnchor* p = pFirst; p; p = p->pNext) {
+        p->bCopyRepainted = p->nMovePhase == MOVE_PHASE_COPY && IsOverwritten(pFirst, p, pass);
+        bSpread = bSpread || p->bCopyRepainted;
+    }
+    while (bSpread) {
+        bSpread = false;
+        for (ControlAnchor* p = pFirst; p; p = p->pNext) {
+            if (p->nMovePhase == MOVE_PHASE_COPY && !p->bCopyRepainted
+                && OverlapsRepaintedCopy(pFirst, p)) {
+                p->bCopyRepainted = true;
+                bSpread = true;
+            }
+        }
+    }
+    for (ControlAnchor* p = pFirst; p; p = p->pNext) {
+        if (p->bCopyRepainted)
             RedrawWindow(p->hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
 }

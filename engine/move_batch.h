@@ -27,12 +27,15 @@ ControlAnchor* MoveInOneBatch(ControlAnchor* pFirst, int nMoves, int nPhase);
 // One planned move at once, as the batch would have made it.
 void MoveAtOnce(const ControlAnchor& anchor);
 
+class ResizePass;
+
 // A copied control is repainted whole where its copy cannot stand: under
 // wine a batch moves its windows one after the other, and a copy takes what
 // the screen shows at that moment, so where an earlier copy went over its
-// old place it took the other control's pixels; and where a repainted
-// control (the grip) overlaps its new place, which of the two shows there
-// depends on the order they paint in, which a full repaint must find too.
-void RepaintOverwrittenCopies(ControlAnchor* pFirst);
+// old place it took the other control's pixels; and where the repaint of a
+// control moved without drawing (the grip, a resized group box) may paint
+// over its new place, which of the two shows there depends on the order
+// they paint in, which a full repaint must find too.
+void RepaintOverwrittenCopies(ControlAnchor* pFirst, ResizePass& pass);
 
 #endif

@@ -38,6 +38,7 @@ struct ControlAnchor {
     RECT rcFrom;
     UINT nMoveFlags;
     int nMovePhase;
+    bool bCopyRepainted;    // its pixels copied, then repainted whole after all
     ControlKind kind;   // from the class and the style as read then
     // What the control's class tells (CONTROL_CLASS_..., control_traits.h),
     // or 0 until read: at its first move.
@@ -100,13 +101,17 @@ public:
     static void RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rcNew,
                                  InvalidationBatch& strips);
     // The same with what the pass knows: the control's kind, rcWindow,
-    // where it is now (in any coordinates: only its size counts), its look
-    // (part_look.h) where the pass has read it, and whether the parent is
-    // mirrored.
+    // where it is now (in any coordinates: only its size counts), a batch
+    // for the pieces of the control that change, its look (part_look.h)
+    // where the pass has read it, and whether the parent is mirrored.
     static void RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcOld,
                                  const RECT& rcNew, const RECT& rcWindow,
-                                 InvalidationBatch& strips, const PartLook* pLook,
-                                 bool bParentMirrored);
+                                 InvalidationBatch& strips, InvalidationBatch& parts,
+                                 const PartLook* pLook, bool bParentMirrored);
+
+    // Whether the repaint of a control that the pass moves without drawing
+    // may paint over rc, the new place of a control whose pixels it copies.
+    static bool RepaintMayCover(const ControlAnchor& anchor, const RECT& rc, ResizePass& pass);
 
     // ---- Background and frame refresh ---------------------------------
     BOOL EraseBackground(HDC hDC);
@@ -247,6 +252,8 @@ private:
     HRGN m_hRgnBatch;
     // A see-through child's pending update region, during an erase.
     HRGN m_hRgnPending;
+    // The pieces of a moved control that its move changes, in a pass.
+    HRGN m_hRgnParts;
     // The pass that is running, or null. The background erases that the
     // window system sends while a pass moves controls find it here.
     ResizePass* m_pPass;

@@ -112,6 +112,7 @@ CRateLayout::CRateLayout()
       m_hRgnCtrl(NULL),
       m_hRgnBatch(NULL),
       m_hRgnPending(NULL),
+      m_hRgnParts(NULL),
       m_pPass(NULL),
       m_cxBitsAligned(0),
       m_cxLastPass(0),
@@ -137,6 +138,8 @@ CRateLayout::~CRateLayout()
         DeleteObject(m_hRgnBatch);
     if (m_hRgnPending)
         DeleteObject(m_hRgnPending);
+    if (m_hRgnParts)
+        DeleteObject(m_hRgnParts);
     if (m_hBrushBack)
         DeleteObject(m_hBrushBack);
     if (m_hWnd && FromWindow(m_hWnd) == this)
@@ -159,6 +162,7 @@ BOOL CRateLayout::Attach(HWND hWnd)
     m_hRgnCtrl = CreateRectRgn(0, 0, 0, 0);
     m_hRgnBatch = CreateRectRgn(0, 0, 0, 0);
     m_hRgnPending = CreateRectRgn(0, 0, 0, 0);
+    m_hRgnParts = CreateRectRgn(0, 0, 0, 0);
     CreateSizeGrip();
     return TRUE;
 }
@@ -218,6 +222,7 @@ const ControlAnchor* CRateLayout::SetAnchor(HWND hCtrl, const RateSet* pRates)
     pAnchor->rcFrom = rcInitial;
     pAnchor->nMoveFlags = 0;
     pAnchor->nMovePhase = MOVE_PHASE_NONE;
+    pAnchor->bCopyRepainted = false;
     pAnchor->kind = ControlKind::Solid;
     pAnchor->nClass = 0;
 
@@ -329,7 +334,8 @@ BOOL CRateLayout::Resize()
     // A move can make the parent change size again; a pass inside a pass
     // invalidates at once and leaves the outer one's strips alone.
     ResizePass* const pOuterPass = m_pPass;
-    ResizePass pass(m_hWnd, pOuterPass ? NULL : m_hRgnBatch, m_hRgnCtrl, m_children, m_pHead);
+    ResizePass pass(m_hWnd, pOuterPass ? NULL : m_hRgnBatch, m_hRgnCtrl, m_hRgnParts, m_children,
+                    m_pHead);
     m_pPass = &pass;
     const ChildRectReader reader(m_hWnd);
     const bool bParentShown = IsWindowVisible(m_hWnd) != FALSE;
@@ -341,7 +347,7 @@ BOOL CRateLayout::Resize()
     if (nMoves[MOVE_PHASE_COPY] + nMoves[MOVE_PHASE_REPAINT] > 0)
         pass.TakeChildrenBeforeMoves();
     MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY], pass);
-    RepaintOverwrittenCopies(m_pHead);
+    RepaintOverwrittenCopies(m_pHead, pass);
     MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT], pass);
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
         FinishMove(*p, pass);
@@ -448,12 +454,14 @@ void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
     } else if (bDrawn) {
         return;
     }
-    if (anchor.kind == ControlKind::Listlike)
+    if (anchor.kind == ControlKind::Listlike) {
         RepaintListLike(anchor, pass.Strips());
-    else
-        RepaintAfterMove(anchor.hCtrl, anchor.kind, anchor.rcFrom, anchor.rcTaken,
-                         anchor.rcTaken, pass.Strips(), PassLook(anchor, pass),
-                         pass.IsParentMirrored());
+        return;
+    }
+    InvalidationBatch parts = pass.PartsOf(anchor.hCtrl);
+    RepaintAfterMove(anchor.hCtrl, anchor.kind, anchor.rcFrom, anchor.rcTaken, anchor.rcTaken,
+                     pass.Strips(), parts, PassLook(anchor, pass), pass.IsParentMirrored());
+    parts.Flush();
 }
 
 // A frame's or group box's look as the pass's erases read it, or null for

@@ -131,12 +131,28 @@ void InvalidateOldBorder(const RECT* pOld, const RECT* pNew, int nParts, bool bG
 // moved with its drawing off, and a line that kept its place across its
 // length shows right but for its ends. A moved caption is repainted at both
 // places. False for a control with non-client area, which is left whole.
-bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, ControlKind kind)
+bool HasClientAreaOnly(HWND hCtrl, const RECT& rc)
 {
     RECT rcClient;
+    return GetClientRect(hCtrl, &rcClient) && rcClient.right == rc.right - rc.left
+        && rcClient.bottom == rc.bottom - rc.top;
+}
+
+// A hidden control paints nothing, one with an edge has its lines moved
+// inwards by it, and a mirrored parent's erases leave no lines out: those
+// are left to the fill and invalidated whole. The others are repainted in
+// the pieces their move changes.
+bool IsRepaintedInPieces(HWND hCtrl, ControlKind kind, const PartLook& look, bool bParentMirrored)
+{
+    return (kind == ControlKind::GroupBox || kind == ControlKind::Frame) && IsWindowVisible(hCtrl)
+        && EdgeThickness(look.exStyle) == 0 && !bParentMirrored;
+}
+
+bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, ControlKind kind,
+                            InvalidationBatch& parts)
+{
     const RECT& rcNew = pNew[0];
-    if (!GetClientRect(hCtrl, &rcClient) || rcClient.right != rcNew.right - rcNew.left
-        || rcClient.bottom != rcNew.bottom - rcNew.top)
+    if (!HasClientAreaOnly(hCtrl, rcNew))
         return false;
     // What invalidated the control while it moved stays where it was in
     // its client area, which has moved with it: it is invalidated once more
@@ -148,7 +164,7 @@ bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, Cont
         rcPending.right += rcOld.left - rcNew.left;
         rcPending.top += rcOld.top - rcNew.top;
         rcPending.bottom += rcOld.top - rcNew.top;
-        InvalidateRect(hCtrl, &rcPending, FALSE);
+        parts.Add(rcPending);
     }
     RECT pieces[4 * MAX_LINE_PIECES + 2];
     int nPieces = 0;
@@ -166,7 +182,7 @@ bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, Cont
         rc.right -= rcNew.left;
         rc.top -= rcNew.top;
         rc.bottom -= rcNew.top;
-        InvalidateRect(hCtrl, &rc, FALSE);
+        parts.Add(rc);
     }
     return true;
 }
@@ -314,15 +330,16 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT& rcOld, const RECT& rc
     RECT rcWindow;
     if (!GetWindowRect(hCtrl, &rcWindow))
         rcWindow = rcNew;
-    RepaintAfterMove(hCtrl, ClassifyControl(hCtrl), rcOld, rcNew, rcWindow, strips, NULL,
+    InvalidationBatch parts(hCtrl, FALSE);
+    RepaintAfterMove(hCtrl, ClassifyControl(hCtrl), rcOld, rcNew, rcWindow, strips, parts, NULL,
                      IsMirrored(GetParent(hCtrl)));
 }
 
 // The part arrays live on the stack: the resize pass allocates nothing.
 void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcOld,
                                    const RECT& rcNew, const RECT& rcWindow,
-                                   InvalidationBatch& strips, const PartLook* pLook,
-                                   bool bParentMirrored)
+                                   InvalidationBatch& strips, InvalidationBatch& parts,
+                                   const PartLook* pLook, bool bParentMirrored)
 {
     if (kind == ControlKind::Listlike) {
         RepaintMovedListLike(hCtrl, rcOld, rcNew);
@@ -337,17 +354,13 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, ControlKind kind, const RECT& rcO
     const PartLook look = pLook ? *pLook : ReadPartLook(hCtrl, kind);
     PartRectsOf(look, rcOld, oldParts, kind);
     PartRectsOf(look, rcNew, newParts, kind);
-    // A hidden control paints nothing, one with an edge has its lines moved
-    // inwards by it, and a mirrored parent's erases leave no lines out:
-    // those are left to the fill and invalidated whole.
     const bool bSeeThrough = kind == ControlKind::GroupBox || kind == ControlKind::Frame;
-    const bool bTargeted = bSeeThrough && IsWindowVisible(hCtrl)
-                        && EdgeThickness(look.exStyle) == 0 && !bParentMirrored;
+    const bool bTargeted = IsRepaintedInPieces(hCtrl, kind, look, bParentMirrored);
     RECT solids[MAX_SOLID_LINES];
     const int nSolids = bTargeted ? SolidLinesOf(look, newParts, kind, solids) : 0;
     // The control first: what the strips invalidate in it later was not
     // there while it moved.
-    if (!bTargeted || !InvalidateChangedParts(hCtrl, oldParts, newParts, kind))
+    if (!bTargeted || !InvalidateChangedParts(hCtrl, oldParts, newParts, kind, parts))
         InvalidateRect(hCtrl, NULL, FALSE);
     if (bSeeThrough) {
         InvalidateOldBorder(oldParts, newParts, nParts, kind == ControlKind::GroupBox, solids,
@@ -362,4 +375,32 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNe
 {
     InvalidationBatch now(m_hWnd);
     RepaintAfterMove(hCtrl, *pOld, *pNew, now);
+}
+
+// A frame or group box repainted in pieces paints, within its new place,
+// only its old and new lines and caption grown by a pixel (what
+// InvalidateChangedParts takes from them) and what was pending in it, which
+// is taken here as all of it. Whether it is repainted in pieces is decided
+// before its move from what the move does not change: its styles, and
+// whether it has non-client area.
+bool CRateLayout::RepaintMayCover(const ControlAnchor& anchor, const RECT& rc, ResizePass& pass)
+{
+    RECT rcCommon;
+    if (!IntersectRects(anchor.rcAsked, rc, &rcCommon))
+        return false;
+    const PartLook* pLook = PassLook(anchor, pass);
+    if (!pLook || !IsRepaintedInPieces(anchor.hCtrl, anchor.kind, *pLook, pass.IsParentMirrored())
+        || !HasClientAreaOnly(anchor.hCtrl, anchor.rcFrom))
+        return true;
+    PartRects oldParts;
+    PartRects newParts;
+    PartRectsOf(*pLook, anchor.rcFrom, oldParts, anchor.kind);
+    PartRectsOf(*pLook, anchor.rcAsked, newParts, anchor.kind);
+    for (int i = 1; i < PartCount(anchor.kind); ++i) {
+        RECT rcHit;
+        if (IntersectRects(InflatedUnlessEmpty(oldParts[i], 1), rcCommon, &rcHit)
+            || IntersectRects(InflatedUnlessEmpty(newParts[i], 1), rcCommon, &rcHit))
+            return true;
+    }
+    return false;
 }

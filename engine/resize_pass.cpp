@@ -4,24 +4,25 @@
 #include "engine/move_batch.h"
 #include "engine/rate_layout.h"
 
-InvalidationBatch::InvalidationBatch(HWND hParent, HRGN hRgnCollect, HRGN hRgnScratch)
-    : m_hParent(hParent),
+InvalidationBatch::InvalidationBatch(HWND hWnd, HRGN hRgnCollect, HRGN hRgnScratch, BOOL bErase)
+    : m_hWnd(hWnd),
       m_hRgnCollect(hRgnCollect && hRgnScratch ? hRgnCollect : NULL),
-      m_hRgnScratch(hRgnCollect && hRgnScratch ? hRgnScratch : NULL)
+      m_hRgnScratch(hRgnCollect && hRgnScratch ? hRgnScratch : NULL),
+      m_bErase(bErase)
 {
     if (m_hRgnCollect)
         SetRectRgn(m_hRgnCollect, 0, 0, 0, 0);
 }
 
-InvalidationBatch::InvalidationBatch(HWND hParent)
-    : m_hParent(hParent), m_hRgnCollect(NULL), m_hRgnScratch(NULL)
+InvalidationBatch::InvalidationBatch(HWND hWnd, BOOL bErase)
+    : m_hWnd(hWnd), m_hRgnCollect(NULL), m_hRgnScratch(NULL), m_bErase(bErase)
 {
 }
 
 void InvalidationBatch::Add(const RECT& rc)
 {
     if (!m_hRgnCollect) {
-        InvalidateRect(m_hParent, &rc, TRUE);
+        InvalidateRect(m_hWnd, &rc, m_bErase);
         return;
     }
     SetRectRgn(m_hRgnScratch, rc.left, rc.top, rc.right, rc.bottom);
@@ -32,13 +33,15 @@ void InvalidationBatch::Flush()
 {
     RECT rcBox;
     if (m_hRgnCollect && GetRgnBox(m_hRgnCollect, &rcBox) != NULLREGION)
-        InvalidateRegion(m_hParent, m_hRgnCollect);
+        InvalidateRegion(m_hWnd, m_hRgnCollect, m_bErase);
 }
 
-ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children,
-                       ControlAnchor* pAnchors)
+ResizePass::ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, HRGN hRgnParts,
+                       ChildSnapshot& children, ControlAnchor* pAnchors)
     : m_hParent(hParent),
       m_strips(hParent, hRgnStrips, hRgnScratch),
+      m_hRgnScratch(hRgnScratch),
+      m_hRgnParts(hRgnStrips ? hRgnParts : NULL),
       m_children(children),
       m_pAnchors(pAnchors),
       m_bTried(false),

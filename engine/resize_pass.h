@@ -8,26 +8,30 @@
 
 struct ControlAnchor;
 
-// Rectangles of the parent to invalidate for erasing, gathered into one
-// region and invalidated in one call: every invalidation of the parent also
-// visits all of its children, so one call per rectangle would make a pass
-// quadratic in the number of controls. Without the two regions (they could
-// not be made) each rectangle is invalidated at once.
+// Rectangles of a window to invalidate, gathered into one region and
+// invalidated in one call: the parent's strips to erase, or the pieces of a
+// moved control that change. Every invalidation is a round trip to the
+// window server under wine, and one of the parent also visits all of its
+// children, so one call per rectangle would make a pass quadratic in the
+// number of controls. Without the two regions (they could not be made) each
+// rectangle is invalidated at once. bErase: whether the window is erased
+// under them.
 class InvalidationBatch {
 public:
     // Borrows the two regions; the first is reset here.
-    InvalidationBatch(HWND hParent, HRGN hRgnCollect, HRGN hRgnScratch);
+    InvalidationBatch(HWND hWnd, HRGN hRgnCollect, HRGN hRgnScratch, BOOL bErase = TRUE);
     // Invalidates each rectangle as it is added.
-    explicit InvalidationBatch(HWND hParent);
+    explicit InvalidationBatch(HWND hWnd, BOOL bErase = TRUE);
 
     void Add(const RECT& rc);
     // Invalidates what was added, if anything.
     void Flush();
 
 private:
-    HWND m_hParent;
+    HWND m_hWnd;
     HRGN m_hRgnCollect;
     HRGN m_hRgnScratch;
+    BOOL m_bErase;
 };
 
 // One resize pass: made on the stack by CRateLayout::Resize and handed to
@@ -41,11 +45,20 @@ class ResizePass {
 public:
     // pAnchors: the engine's anchor list, whose planned moves tell the
     // snapshot the kinds of the controls they move.
-    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, ChildSnapshot& children,
-               ControlAnchor* pAnchors);
+    // hRgnParts gathers a moved control's pieces (PartsOf); without it, or
+    // without hRgnStrips, those invalidate at once.
+    ResizePass(HWND hParent, HRGN hRgnStrips, HRGN hRgnScratch, HRGN hRgnParts,
+               ChildSnapshot& children, ControlAnchor* pAnchors);
 
     // The strips the moves uncover, invalidated together by Finish.
     InvalidationBatch& Strips() { return m_strips; }
+    // The pieces of the moved control hCtrl that its move changes, to be
+    // flushed once its repaint has added them. They are not erased: the
+    // control paints all of them.
+    InvalidationBatch PartsOf(HWND hCtrl) const
+    {
+        return InvalidationBatch(hCtrl, m_hRgnParts, m_hRgnScratch, FALSE);
+    }
     void Finish();
 
     // The parent's children as the snapshot saw them, or null when they do
@@ -79,6 +92,8 @@ private:
 
     HWND m_hParent;
     InvalidationBatch m_strips;
+    HRGN m_hRgnScratch;
+    HRGN m_hRgnParts;
     ChildSnapshot& m_children;
     ControlAnchor* m_pAnchors;
     bool m_bTried;
