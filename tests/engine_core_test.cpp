@@ -1006,3 +1006,66 @@ TEST(Engine, RemovingAnAnchorKeepsHeadAndTailRight)
 }
 
 }  // namespace
+
+// Check boxes copied inside a group box that the pass resizes: the box is
+// repainted where its lines change, and a copy is repainted whole only where
+// those lines reach it, or where it overlaps a copy repainted whole (then
+// which of them shows there is left to their paint order, as in a full
+// repaint). The others keep their copied pixels. The parent's erases reach
+// the engine, which lists the children there for the pass to read the box's
+// look from.
+struct CopyUnderGroupBox {
+    const char* pszName;
+    RECT rcFirst;           // the group box is (20, 20) to (220, 160)
+    RECT rcSecond;          // anchored, and so moved, after the first
+    bool bFirstRepainted;
+    bool bSecondRepainted;
+};
+
+const CopyUnderGroupBox kCopiesUnderGroupBox[] = {
+    { "InsideTheLines", { 40, 60, 140, 80 }, { 40, 100, 140, 120 }, false, false },
+    { "OneReachingTheRightLine", { 40, 60, 220, 80 }, { 40, 100, 140, 120 }, true, false },
+    // The first is moved before the second: only the second's repaint reaches it.
+    { "OneOverlappingOneThatReachesTheLine", { 40, 70, 140, 90 }, { 40, 60, 220, 80 }, true, true },
+};
+
+TEST_F(ResizeTest, CopiesUnderAResizedGroupBoxAreRepaintedOnlyWhereItsLinesReach)
+{
+    SetGripMode(m_layout, GripMode::Hidden);
+    ErasingParent erasing(m_parent.Handle(), m_layout);
+    const RateSet moveXStretchY = { 1, 1, 0, 1 };
+    for (const CopyUnderGroupBox& c : kCopiesUnderGroupBox) {
+        SCOPED_TRACE(c.pszName);
+        HWND hGroup = Add("Button", "Group", BS_GROUPBOX, MakeRect(20, 20, 220, 160));
+        HWND hFirst = Add("Button", "First", BS_AUTOCHECKBOX, c.rcFirst);
+        HWND hSecond = Add("Button", "Second", BS_AUTOCHECKBOX, c.rcSecond);
+        ASSERT_TRUE(Anchor(hGroup, moveXStretchY));
+        ASSERT_TRUE(Anchor(hFirst, kMoveX));
+        ASSERT_TRUE(Anchor(hSecond, kMoveX));
+        GrowBy(10, 20);
+        m_layout.Resize();
+
+        EXPECT_EQ(Offset(c.rcFirst, 10, 0), Where(hFirst));
+        const HWND copies[] = { hFirst, hSecond };
+        const bool repainted[] = { c.bFirstRepainted, c.bSecondRepainted };
+        for (int i = 0; i < 2; ++i) {
+            RECT client;
+            GetClientRect(copies[i], &client);
+            const std::vector<RECT> expected = repainted[i] ? std::vector<RECT>{ client }
+                                                            : std::vector<RECT>{};
+            EXPECT_TRUE(UpdateRegionIs(copies[i], expected))
+                << i << ": " << DescribeUpdateRegion(copies[i]);
+        }
+        RECT groupClient;
+        GetClientRect(hGroup, &groupClient);
+        EXPECT_FALSE(UpdateRegionIs(hGroup, { groupClient })) << "repainted in pieces";
+
+        GrowBy(0, 0);
+        m_layout.Resize();
+        for (HWND h : { hGroup, hFirst, hSecond }) {
+            m_layout.RemoveAnchor(h);
+            DestroyWindow(h);
+        }
+        UpdateWindow(m_parent.Handle());
+    }
+}

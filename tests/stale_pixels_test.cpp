@@ -730,6 +730,24 @@ const DragCase kSearch_Mixed[] = {
 INSTANTIATE_TEST_SUITE_P(Search_Mixed, StalePixelsTest,
                          testing::ValuesIn(kSearch_Mixed), CaseName);
 
+const DragCase kReport_RuleTable[] = {
+    { "Report_RuleTable", HOST_FRAME, &kReportDialog, RULES_TABLE, NULL,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "Report_RuleTable_DarkRed", HOST_FRAME, &kReportDialog, RULES_TABLE, NULL,
+      kDarkRed, kAutoGrip, kNarrowShrink },
+};
+INSTANTIATE_TEST_SUITE_P(Report_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kReport_RuleTable), CaseName);
+
+const DragCase kReportAtTop_RuleTable[] = {
+    { "ReportAtTop_RuleTable", HOST_FRAME, &kReportAtTopDialog, RULES_TABLE, NULL,
+      kButtonFace, kAutoGrip, kUsualShrink },
+    { "ReportAtTop_RuleTable_DarkRed", HOST_FRAME, &kReportAtTopDialog, RULES_TABLE, NULL,
+      kDarkRed, kAutoGrip, kNarrowShrink },
+};
+INSTANTIATE_TEST_SUITE_P(ReportAtTop_RuleTable, StalePixelsTest,
+                         testing::ValuesIn(kReportAtTop_RuleTable), CaseName);
+
 const DragCase kMirrored_AllControls_RuleTable[] = {
     { "Mirrored_AllControls_RuleTable", HOST_FRAME_MIRRORED, &kAllControlsDialog, RULES_TABLE,
       NULL, kButtonFace, kAutoGrip, kUsualShrink },

@@ -82,6 +82,16 @@ const RealDialogRule kSearchRules[] = {
     { IDOK, IDCANCEL, 1, 1, 1, 1 },
 };
 
+const RealDialogRule kReportRules[] = {
+    { IDC_RP_LIST, IDC_RP_LIST, 0, 1, 0, 1 },
+    { IDOK, IDCANCEL, 1, 1, 1, 1 },
+};
+
+const RealDialogRule kReportAtTopRules[] = {
+    { IDC_RP_TOP_LIST, IDC_RP_TOP_LIST, 0, 1, 0, 1 },
+    { IDOK, IDCANCEL, 1, 1, 1, 1 },
+};
+
 template <int N>
 int CountOf(const RealDialogRule (&)[N])
 {
@@ -123,6 +133,47 @@ void FillTree(HWND hTree)
     SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hRoot));
 }
 
+// Wider than the list and longer than it; shown from its last row and
+// scrolled right (bScrolled), a change of size scrolls it back.
+void FillReport(HWND hList, bool bScrolled)
+{
+    const char* const columns[] = { "Name", "Size", "Folder" };
+    const int widths[] = { 120, 60, 260 };
+    for (int i = 0; i < 3; ++i) {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = const_cast<char*>(columns[i]);
+        column.cx = widths[i];
+        SendMessageA(hList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+    }
+    const int nRows = 40;
+    for (int i = 0; i < nRows; ++i) {
+        char szName[32], szSize[16];
+        wsprintfA(szName, "file%02d.txt", i);
+        wsprintfA(szSize, "%d KB", 3 * i + 1);
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        item.pszText = szName;
+        SendMessageA(hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        item.iSubItem = 1;
+        item.pszText = szSize;
+        SendMessageA(hList, LVM_SETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+        item.iSubItem = 2;
+        item.pszText = const_cast<char*>(kItems[i % kItemCount]);
+        SendMessageA(hList, LVM_SETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+    }
+    LVITEMA selected = {};
+    selected.stateMask = LVIS_SELECTED;
+    selected.state = LVIS_SELECTED;
+    SendMessageA(hList, LVM_SETITEMSTATE, bScrolled ? nRows - 3 : 2,
+                 reinterpret_cast<LPARAM>(&selected));
+    if (bScrolled) {
+        SendMessageA(hList, LVM_ENSUREVISIBLE, nRows - 1, FALSE);
+        SendMessageA(hList, LVM_SCROLL, 80, 0);
+    }
+}
+
 void FillTabs(HWND hTabs)
 {
     const char* const tabs[] = { "General", "Layout", "Advanced" };
@@ -145,6 +196,11 @@ const RealDialog kPageSetupDialog = {
 
 const RealDialog kSearchDialog = {
     "Search", IDD_SEARCH, kSearchRules, CountOf(kSearchRules) };
+
+const RealDialog kReportDialog = {
+    "Report", IDD_REPORT, kReportRules, CountOf(kReportRules) };
+const RealDialog kReportAtTopDialog = {
+    "ReportAtTop", IDD_REPORT_AT_TOP, kReportAtTopRules, CountOf(kReportAtTopRules) };
 
 void ApplyRuleTable(CRateLayout& layout, const RealDialog& dialog)
 {
@@ -173,6 +229,10 @@ void FillRealDialog(HWND hDlg)
         FillTree(hTree);
     if (HWND hTabs = GetDlgItem(hDlg, IDC_AC_TABS))
         FillTabs(hTabs);
+    if (HWND hReport = GetDlgItem(hDlg, IDC_RP_LIST))
+        FillReport(hReport, true);
+    if (HWND hReport = GetDlgItem(hDlg, IDC_RP_TOP_LIST))
+        FillReport(hReport, false);
     if (HWND hProgress = GetDlgItem(hDlg, IDC_AC_PROGRESS))
         SendMessageA(hProgress, PBM_SETPOS, 60, 0);
     const int sliders[] = { IDC_AC_SLIDER, IDC_PS_SCALE };

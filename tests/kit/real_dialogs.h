@@ -9,6 +9,8 @@
 #define IDD_FIND_REPLACE        301
 #define IDD_PAGE_SETUP          302
 #define IDD_SEARCH              303
+#define IDD_REPORT              304
+#define IDD_REPORT_AT_TOP       305
 #define IDI_REAL_DIALOGS        310
 #define IDB_REAL_DIALOGS        311
 
@@ -95,6 +97,10 @@
 #define IDC_SD_WHOLE_WORDS      2305
 #define IDC_SD_WRAP_AROUND      2306
 
+#define IDC_RP_LABEL            2401
+#define IDC_RP_LIST             2402
+#define IDC_RP_TOP_LIST         2403
+
 #ifndef RC_INVOKED
 
 #include <windows.h>
@@ -123,6 +129,11 @@ extern const RealDialog kFindReplaceDialog;
 extern const RealDialog kPageSetupDialog;
 // The README's search dialog, with the README's rules.
 extern const RealDialog kSearchDialog;
+// A report list view that fills the dialog, with more rows and columns than
+// it shows, scrolled to its last row and to the right; and the same list
+// shown from its first row and left edge.
+extern const RealDialog kReportDialog;
+extern const RealDialog kReportAtTopDialog;
 
 void ApplyRuleTable(CRateLayout& layout, const RealDialog& dialog);
 
