@@ -377,12 +377,15 @@ void CRateLayout::RepaintAfterMove(HWND hCtrl, const RECT* pOld, const RECT* pNe
     RepaintAfterMove(hCtrl, *pOld, *pNew, now);
 }
 
-// A frame or group box repainted in pieces paints, within its new place,
-// only its old and new lines and caption grown by a pixel (what
-// InvalidateChangedParts takes from them) and what was pending in it, which
-// is taken here as all of it. Whether it is repainted in pieces is decided
-// before its move from what the move does not change: its styles, and
-// whether it has non-client area.
+// A frame or group box repainted in pieces draws over the copies in its new
+// place only its lines and caption, old and new, grown by a pixel (what
+// InvalidateChangedParts takes from them). Elsewhere, also where its update
+// region was pending, it draws nothing of its own, and the background that a
+// themed one asks its parent for leaves the opaque copies out: that erase is
+// the engine's while the pass has listed the children, which is also when
+// the look is known. Whether it is repainted in pieces is decided before its
+// move from what the move does not change: its styles, and whether it has
+// non-client area.
 bool CRateLayout::RepaintMayCover(const ControlAnchor& anchor, const RECT& rc, ResizePass& pass)
 {
     RECT rcCommon;
