@@ -46,26 +46,25 @@ std::vector<unsigned char> ReadInk(HWND hCtrl, const RECT& rc, COLORREF crBack)
 
 }  // namespace
 
-bool ControlShape::Draws(int x, int y) const
+int ControlShape::InkAt(int x, int y) const
 {
     if (!bVisible || x < rc.left || y < rc.top || x >= rc.right || y >= rc.bottom)
-        return false;
+        return kNone;
     if (!bSeeThrough)
-        return true;
+        return kInk;
     const int width = rc.right - rc.left;
     const size_t i = static_cast<size_t>(y - rc.top) * width + (x - rc.left);
-    return i < ink.size() && ink[i] == kInk;
+    return i < ink.size() ? ink[i] : kNone;
+}
+
+bool ControlShape::Draws(int x, int y) const
+{
+    return InkAt(x, y) == kInk;
 }
 
 bool ControlShape::Paints(int x, int y) const
 {
-    if (!bVisible || x < rc.left || y < rc.top || x >= rc.right || y >= rc.bottom)
-        return false;
-    if (!bSeeThrough)
-        return true;
-    const int width = rc.right - rc.left;
-    const size_t i = static_cast<size_t>(y - rc.top) * width + (x - rc.left);
-    return i < ink.size() && ink[i] != kNone;
+    return InkAt(x, y) != kNone;
 }
 
 bool IsSeeThroughControl(HWND hCtrl)

@@ -28,6 +28,9 @@ struct ControlShape {
 
     bool Draws(int x, int y) const;
     bool Paints(int x, int y) const;
+    // kNone outside the control or while it is hidden; an opaque control
+    // draws all of its rectangle.
+    int InkAt(int x, int y) const;
 };
 
 // Frame statics, etched lines and group boxes: their insides show the dialog.
