@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The test command's second start, on suites of fake tests: only a GoogleTest
-# program that printed no GoogleTest line (wine did not start it) runs once
-# more, and it is named; an assertion failure or a failed build never runs
-# again and fails the suite.
+# program that printed no GoogleTest line (wine did not start it), or a test
+# that timed out, runs once more, and it is named; an assertion failure or a
+# failed build never runs again and fails the suite.
 #
 #   second_start_test.sh TENSILO_SCRIPT WORK_DIR
 set -euo pipefail
@@ -23,6 +23,9 @@ fail() { printf 'FAIL [%s]: %s\n' "$CASE" "$*"; failures=$((failures + 1)); }
 #   unstarted   prints wine's start failure every time
 #   silent      prints nothing, fails every time
 #   build       prints a build's error, fails (not a GoogleTest program)
+#   hang1       prints GoogleTest's start, hangs past its timeout the first
+#               time, then passes
+#   hang        prints GoogleTest's start and hangs every time
 write_fake() {
     cat >"$WORK/fake.sh" <<'FAKE'
 #!/bin/sh
@@ -37,6 +40,10 @@ case "$kind" in
     unstarted)  echo 'wine: ShellExecuteEx failed: File not found.' >&2; exit 1 ;;
     silent)     exit 3 ;;
     build)      echo 'CMake Error: no compiler'; exit 1 ;;
+    hang1)      printf '[==========] Running 1 test\n[ RUN      ] %s\n' "$name"
+                if [ "$n" = 1 ]; then exec sleep 60; fi
+                printf '[       OK ] %s\n' "$name" ;;
+    hang)       printf '[==========] Running 1 test\n[ RUN      ] %s\n' "$name"; exec sleep 60 ;;
 esac
 FAKE
     chmod +x "$WORK/fake.sh"
@@ -58,6 +65,7 @@ make_suite() {
             printf 'add_test(NAME [=[%s]=] COMMAND "%s" "%s/runs/%d" %s [=[%s]=])\n' \
                    "$name" "$WORK/fake.sh" "$dir" "$i" "$kind" "$name"
             [ "$kind" = build ] || printf 'set_tests_properties([=[%s]=] PROPERTIES LABELS googletest)\n' "$name"
+            case "$kind" in hang*) printf 'set_tests_properties([=[%s]=] PROPERTIES TIMEOUT 2)\n' "$name" ;; esac
         done
     } >"$dir/CMakeLists.txt"
     cmake -S "$dir" -B "$dir/build" >/dev/null
@@ -113,6 +121,11 @@ check "not started and an assertion: only the first again, and the suite fails" 
 check "names are matched exactly, not as patterns" pass "2 1 1" \
     "P/T.X/0  # GetParam() = (a)+[b] passed" \
     "P/T.X/0  # GetParam() = (a)+[b]|unstarted1" "P/TxX/0  # GetParam() = a+b|pass" "P/T.X/0|pass"
+check "a test that timed out starts once more and is named" pass "1 2" \
+    "S.B passed (it had timed out)" \
+    "S.A|pass" "S.B|hang1"
+check "a test that times out again fails the suite" fail "2 1" "S.A FAILED (it had timed out)" \
+    "S.A|hang" "S.B|pass"
 
 [ "$failures" = 0 ] && echo "second start: all cases pass"
 [ "$failures" = 0 ]
