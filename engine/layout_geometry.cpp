@@ -287,20 +287,22 @@ void ClipPartsToWhole(RECT* pParts, int nParts)
     }
 }
 
-void MirroredValidRects(const RECT& oldClient, const RECT& newClient, RECT* pDestination,
+LONG MirroredValidRects(const RECT& oldClient, const RECT& newClient, RECT* pDestination,
                         RECT* pSource)
 {
-    const int64_t width = std::min(static_cast<int64_t>(oldClient.right) - oldClient.left,
-                                   static_cast<int64_t>(newClient.right) - newClient.left);
+    const int64_t oldWidth = static_cast<int64_t>(oldClient.right) - oldClient.left;
+    const int64_t newWidth = static_cast<int64_t>(newClient.right) - newClient.left;
+    const int64_t width = newWidth > oldWidth ? oldWidth - 1 : newWidth;
     const int64_t height = std::min(static_cast<int64_t>(oldClient.bottom) - oldClient.top,
                                     static_cast<int64_t>(newClient.bottom) - newClient.top);
     if (width <= 0 || height <= 0) {
         *pDestination = kEmptyRect;
         *pSource = kEmptyRect;
-        return;
+        return 0;
     }
-    *pDestination = MakeRect(newClient.right - width, newClient.top, newClient.right,
+    *pDestination = MakeRect(newClient.left, newClient.top, newClient.left + width,
                              newClient.top + height);
     *pSource = MakeRect(oldClient.right - width, oldClient.top, oldClient.right,
                         oldClient.top + height);
+    return SaturateToInt32(width);
 }

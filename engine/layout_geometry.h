@@ -92,12 +92,17 @@ RECT InflatedUnlessEmpty(const RECT& rc, int n);
 void ClipPartsToWhole(RECT* pParts, int nParts);
 
 // The bits a window laid out right to left keeps through a change of size,
-// for WM_NCCALCSIZE's valid rectangles: its children keep their distance
-// from the client area's right edge, so the kept part is the overlap of the
-// old and new client areas aligned at their right and top edges (screen
-// coordinates). Where and what to copy: pDestination in the new client
-// area, pSource in the old. Both are empty when the areas share nothing.
-void MirroredValidRects(const RECT& oldClient, const RECT& newClient, RECT* pDestination,
+// for WM_NCCALCSIZE's valid rectangles (screen coordinates): its children
+// keep their distance from the client area's right edge, so the kept part
+// is the overlap of the old and new client areas aligned at their right and
+// top edges. The window system copies them to the destination mirrored
+// within the window, so pDestination is that mirror image in the new client
+// area, and pSource the kept part of the old one. A wider window keeps one
+// column less than the old width: a copy that leaves its bits at the same
+// place in the window is skipped, and would leave them at the left edge.
+// Returns the width kept, which the window shows valid from its logical
+// left (right) edge; 0, with both rectangles empty, when nothing is kept.
+LONG MirroredValidRects(const RECT& oldClient, const RECT& newClient, RECT* pDestination,
                         RECT* pSource);
 
 #endif

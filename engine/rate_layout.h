@@ -223,7 +223,7 @@ private:
     static const PartLook* PassLook(const ControlAnchor& anchor, ResizePass& pass);
     void RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const;
     void RepaintIfMirrored(const RECT& rcClient);
-    void RepaintCutControls(LONG cx) const;
+    void RepaintCutControls(LONG x) const;
     ChildSnapshot* ListedChildren();
     ChildSnapshot* ReadySnapshot();
 
@@ -261,6 +261,8 @@ private:
     // sit at the right edge: that of the last pass, or the one that
     // KeepMirroredBits kept the bits for (see RepaintIfMirrored).
     LONG m_cxBitsAligned;
+    // The width from the logical left edge that those bits fill.
+    LONG m_cxBitsKept;
     LONG m_cxLastPass;      // the client width of the last pass
     HBRUSH m_hBrushBack;    // of m_crBrush, made by GetBackgroundBrush
     COLORREF m_crBrush;

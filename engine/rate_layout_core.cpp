@@ -115,6 +115,7 @@ CRateLayout::CRateLayout()
       m_hRgnParts(NULL),
       m_pPass(NULL),
       m_cxBitsAligned(0),
+      m_cxBitsKept(0),
       m_cxLastPass(0),
       m_hBrushBack(NULL),
       m_crBrush(0)
@@ -156,6 +157,7 @@ BOOL CRateLayout::Attach(HWND hWnd)
     m_hWnd = hWnd;
     GetClientRect(hWnd, &m_rcInitial);
     m_cxBitsAligned = m_rcInitial.right;
+    m_cxBitsKept = m_rcInitial.right;
     m_cxLastPass = m_rcInitial.right;
     m_children.Clear();
     m_hRgnBack = CreateRectRgn(0, 0, 0, 0);

@@ -192,28 +192,35 @@ TEST(UncoveredStrips, WorkedExamplesInOrder)
 }
 
 // The kept bits of a mirrored window stay at its client area's right edge,
-// whichever edge of the window was dragged.
+// whichever edge of the window was dragged: the destination asked is the
+// mirror image of where they land, and a wider window keeps one column less
+// (100..299 mirrored in 100..330 is 131..330, where 101..300 lands).
 TEST(MirroredValidRects, KeepTheRightEdgeAndTheTop)
 {
-    struct Case { const char* pszWhat; RECT oldClient, newClient, destination, source; } const cases[] = {
+    struct Case {
+        const char* pszWhat; RECT oldClient, newClient, destination, source; LONG kept;
+    } const cases[] = {
         { "wider to the right", { 100, 50, 300, 150 }, { 100, 50, 330, 160 },
-          { 130, 50, 330, 150 }, { 100, 50, 300, 150 } },
+          { 100, 50, 299, 150 }, { 101, 50, 300, 150 }, 199 },
         { "narrower from the right", { 100, 50, 300, 150 }, { 100, 50, 270, 140 },
-          { 100, 50, 270, 140 }, { 130, 50, 300, 140 } },
+          { 100, 50, 270, 140 }, { 130, 50, 300, 140 }, 170 },
         { "wider to the left", { 100, 50, 300, 150 }, { 70, 50, 300, 150 },
-          { 100, 50, 300, 150 }, { 100, 50, 300, 150 } },
+          { 70, 50, 269, 150 }, { 101, 50, 300, 150 }, 199 },
         { "moved and lower", { 100, 50, 300, 150 }, { 110, 60, 310, 100 },
-          { 110, 60, 310, 100 }, { 100, 50, 300, 90 } },
+          { 110, 60, 310, 100 }, { 100, 50, 300, 90 }, 200 },
         { "to nothing", { 100, 50, 300, 150 }, { 100, 50, 100, 150 },
-          { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
+          { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, 0 },
         { "from nothing", { 100, 50, 100, 50 }, { 100, 50, 300, 150 },
-          { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
+          { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, 0 },
+        { "one column, wider", { 100, 50, 101, 150 }, { 100, 50, 200, 150 },
+          { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, 0 },
         { "ends of the range", { INT_MIN, 0, INT_MAX, 10 }, { INT_MIN, 0, INT_MAX, 20 },
-          { INT_MIN, 0, INT_MAX, 10 }, { INT_MIN, 0, INT_MAX, 10 } },
+          { INT_MIN, 0, INT_MAX, 10 }, { INT_MIN, 0, INT_MAX, 10 }, INT_MAX },
     };
     for (const Case& c : cases) {
         RECT destination, source;
-        MirroredValidRects(c.oldClient, c.newClient, &destination, &source);
+        EXPECT_EQ(c.kept, MirroredValidRects(c.oldClient, c.newClient, &destination, &source))
+            << c.pszWhat;
         EXPECT_EQ(c.destination, destination) << c.pszWhat;
         EXPECT_EQ(c.source, source) << c.pszWhat;
     }

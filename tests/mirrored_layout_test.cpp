@@ -173,6 +173,7 @@ long long RegionArea(HRGN hRgn)
 struct PassRepaint {
     long long nUpdated;     // pixels of the update region
     long long nClient;      // pixels of the client area
+    long long nHeight;      // of the client area
 };
 
 PassRepaint RepaintOfOnePass(HWND hDlg, int dx, int dy)
@@ -188,7 +189,7 @@ PassRepaint RepaintOfOnePass(HWND hDlg, int dx, int dy)
     GetUpdateRgn(hDlg, hUpdate, FALSE);
     GetClientRect(hDlg, &rc);
     const PassRepaint repaint = { RegionArea(hUpdate),
-                                  static_cast<long long>(rc.right) * rc.bottom };
+                                  static_cast<long long>(rc.right) * rc.bottom, rc.bottom };
     DeleteObject(hUpdate);
     return repaint;
 }
@@ -196,28 +197,29 @@ PassRepaint RepaintOfOnePass(HWND hDlg, int dx, int dy)
 // A mirrored dialog is repainted where a pass changed it, about as much as
 // the same dialog laid out left to right (measured: at most 1.23 times its
 // update region, since a mirrored dialog copies no control's pixels): after
-// a change of height, and after one that makes it narrower, the update
-// region is the strips and the moved controls, not the whole client area. A wider mirrored dialog is
-// repainted whole (engine/rate_layout_mirrored.cpp says why).
+// a change of height and after one of width, either way, the update region
+// is the strips and the moved controls, not the whole client area. A wider
+// one repaints two strips beyond that, each a column wider than the change:
+// the far side that its kept bits do not cover, and the one that the window
+// system invalidates at the logical left.
 TEST_P(MirroredLayoutTest, APassRepaintsOnlyWhatItChanged)
 {
-    struct Step { const char* pszWhat; int dx, dy; bool bWhole; } const steps[] = {
-        { "taller", 0, 30, false },
-        { "lower", 0, -30, false },
-        { "narrower", -30, 0, false },
-        { "narrower and taller", -20, 20, false },
-        { "wider", 50, 0, true },
+    struct Step { const char* pszWhat; int dx, dy; } const steps[] = {
+        { "taller", 0, 30 },
+        { "lower", 0, -30 },
+        { "narrower", -30, 0 },
+        { "narrower and taller", -20, 20 },
+        { "wider", 50, 0 },
+        { "wider by a pixel", 1, 0 },
+        { "wider and lower", 40, -20 },
     };
     for (const Step& step : steps) {
         const PassRepaint plain = RepaintOfOnePass(m_pPlain->m_hWnd, step.dx, step.dy);
         const PassRepaint mirrored = RepaintOfOnePass(m_pMirrored->m_hWnd, step.dx, step.dy);
         ASSERT_EQ(plain.nClient, mirrored.nClient) << step.pszWhat;
-        if (step.bWhole) {
-            EXPECT_EQ(mirrored.nClient, mirrored.nUpdated) << step.pszWhat;
-            continue;
-        }
         EXPECT_LT(mirrored.nUpdated, mirrored.nClient * 3 / 4) << step.pszWhat;
-        EXPECT_LE(mirrored.nUpdated, plain.nUpdated * 3 / 2) << step.pszWhat;
+        const long long nStrips = step.dx > 0 ? 2 * (step.dx + 1) * mirrored.nHeight : 0;
+        EXPECT_LE(mirrored.nUpdated, plain.nUpdated * 3 / 2 + nStrips) << step.pszWhat;
         std::cout << GetParam().pszName << ", " << step.pszWhat << ": updated " << mirrored.nUpdated
                   << " px mirrored, " << plain.nUpdated << " px left to right, of "
                   << mirrored.nClient << "\n";
