@@ -97,12 +97,22 @@ bool OverlapsRepaintedCopy(ControlAnchor* pFirst, const ControlAnchor* p)
     return false;
 }
 
+// A button or static paints its whole window itself. Others were seen to
+// come out a pixel apart when moved without drawing where they would be
+// repainted after their copy: the edit beside an up-down control, at the
+// joint of the two. They keep their copy and its repaint.
+bool IsDroppable(const ControlAnchor& anchor)
+{
+    return (anchor.nClass & (CONTROL_CLASS_BUTTON | CONTROL_CLASS_STATIC)) != 0;
+}
+
 }  // namespace
 
 // A copy that overlaps one repainted whole is repainted too, and so on, so
 // that which of them shows where they overlap is left to the order they
-// paint in, as in a full repaint.
-void RepaintOverwrittenCopies(ControlAnchor* pFirst, ResizePass& pass)
+// paint in, as in a full repaint. Such a copy is not made where it can be
+// left out: under wine a copy costs about four times a move without drawing.
+int DropOverwrittenCopies(ControlAnchor* pFirst, ResizePass& pass)
 {
     bool bSpread = false;
     for (ControlAnchor* p = pFirst; p; p = p->pNext) {
@@ -119,8 +129,21 @@ void RepaintOverwrittenCopies(ControlAnchor* pFirst, ResizePass& pass)
             }
         }
     }
+    int nDropped = 0;
     for (ControlAnchor* p = pFirst; p; p = p->pNext) {
-        if (p->bCopyRepainted)
+        if (!p->bCopyRepainted || !IsDroppable(*p))
+            continue;
+        p->nMovePhase = MOVE_PHASE_REPAINT;
+        p->nMoveFlags |= SWP_NOCOPYBITS | SWP_NOREDRAW;
+        ++nDropped;
+    }
+    return nDropped;
+}
+
+void RepaintOverwrittenCopies(ControlAnchor* pFirst)
+{
+    for (ControlAnchor* p = pFirst; p; p = p->pNext) {
+        if (p->nMovePhase == MOVE_PHASE_COPY && p->bCopyRepainted)
             RedrawWindow(p->hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
 }

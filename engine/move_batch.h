@@ -29,13 +29,17 @@ void MoveAtOnce(const ControlAnchor& anchor);
 
 class ResizePass;
 
-// A copied control is repainted whole where its copy cannot stand: under
-// wine a batch moves its windows one after the other, and a copy takes what
-// the screen shows at that moment, so where an earlier copy went over its
-// old place it took the other control's pixels; and where the repaint of a
-// control moved without drawing (the grip, a resized group box) may paint
-// over its new place, which of the two shows there depends on the order
-// they paint in, which a full repaint must find too.
-void RepaintOverwrittenCopies(ControlAnchor* pFirst, ResizePass& pass);
+// A planned copy cannot stand where an earlier copy goes over its old place
+// (under wine a batch moves its windows one after the other, and a copy
+// takes what the screen shows at that moment, so it would take the other
+// control's pixels), nor where the repaint of a control moved without
+// drawing (the grip, a resized group box) may paint over its new place
+// (which of the two shows there depends on the order they paint in, which a
+// full repaint must find too). Such a control is repainted whole: before the
+// moves, one that can be is planned to move without drawing with the others
+// instead (returns how many were), and the others are repainted after the
+// copies (RepaintOverwrittenCopies).
+int DropOverwrittenCopies(ControlAnchor* pFirst, ResizePass& pass);
+void RepaintOverwrittenCopies(ControlAnchor* pFirst);
 
 #endif

@@ -38,7 +38,7 @@ struct ControlAnchor {
     RECT rcFrom;
     UINT nMoveFlags;
     int nMovePhase;
-    bool bCopyRepainted;    // its pixels copied, then repainted whole after all
+    bool bCopyRepainted;    // planned as a copy, repainted whole after all
     ControlKind kind;   // from the class and the style as read then
     // What the control's class tells (CONTROL_CLASS_..., control_traits.h),
     // or 0 until read: at its first move.
@@ -221,7 +221,7 @@ private:
     void MoveInBatches(int nPhase, int nMoves, ResizePass& pass);
     void FinishMove(ControlAnchor& anchor, ResizePass& pass);
     static const PartLook* PassLook(const ControlAnchor& anchor, ResizePass& pass);
-    void RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const;
+    void RepaintWhole(const ControlAnchor& anchor, InvalidationBatch& strips) const;
     void RepaintIfMirrored(const RECT& rcClient);
     void RepaintCutControls(LONG x) const;
     ChildSnapshot* ListedChildren();

@@ -348,8 +348,11 @@ BOOL CRateLayout::Resize()
         ++nMoves[PlanMove(*p, dx, dy, reader, bParentShown, bMayCopy)];
     if (nMoves[MOVE_PHASE_COPY] + nMoves[MOVE_PHASE_REPAINT] > 0)
         pass.TakeChildrenBeforeMoves();
+    const int nDropped = DropOverwrittenCopies(m_pHead, pass);
+    nMoves[MOVE_PHASE_COPY] -= nDropped;
+    nMoves[MOVE_PHASE_REPAINT] += nDropped;
     MoveInBatches(MOVE_PHASE_COPY, nMoves[MOVE_PHASE_COPY], pass);
-    RepaintOverwrittenCopies(m_pHead, pass);
+    RepaintOverwrittenCopies(m_pHead);
     MoveInBatches(MOVE_PHASE_REPAINT, nMoves[MOVE_PHASE_REPAINT], pass);
     for (ControlAnchor* p = m_pHead; p; p = p->pNext)
         FinishMove(*p, pass);
@@ -456,8 +459,8 @@ void CRateLayout::FinishMove(ControlAnchor& anchor, ResizePass& pass)
     } else if (bDrawn) {
         return;
     }
-    if (anchor.kind == ControlKind::Listlike) {
-        RepaintListLike(anchor, pass.Strips());
+    if (anchor.kind == ControlKind::Listlike || anchor.bCopyRepainted) {
+        RepaintWhole(anchor, pass.Strips());
         return;
     }
     InvalidationBatch parts = pass.PartsOf(anchor.hCtrl);
@@ -479,12 +482,13 @@ const PartLook* CRateLayout::PassLook(const ControlAnchor& anchor, ResizePass& p
     return &pChildren->LookAt(i);
 }
 
-// Moved without drawing, a list-like control would keep showing what was on
-// the screen at its new place, and one that scrolls its content as its size
-// changes draws nothing where it was: it is repainted whole, edge, scroll
-// bars and child windows (a list view's header) included, and the dialog
-// repaints what it uncovered.
-void CRateLayout::RepaintListLike(const ControlAnchor& anchor, InvalidationBatch& strips) const
+// Moved without drawing, a control would keep showing what was on the screen
+// at its new place, and a list-like one that scrolls its content as its size
+// changes draws nothing where it was. Such a one, and a dropped copy (see
+// DropOverwrittenCopies), is repainted whole, edge, scroll bars and child
+// windows (a list view's header) included, and the dialog repaints what it
+// uncovered.
+void CRateLayout::RepaintWhole(const ControlAnchor& anchor, InvalidationBatch& strips) const
 {
     InvalidateUncovered(anchor.rcFrom, anchor.rcTaken, strips);
     RECT rcRow;

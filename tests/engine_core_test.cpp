@@ -1011,7 +1011,8 @@ TEST(Engine, RemovingAnAnchorKeepsHeadAndTailRight)
 // repainted where its lines change, and a copy is repainted whole only where
 // those lines reach it, or where it overlaps a copy repainted whole (then
 // which of them shows there is left to their paint order, as in a full
-// repaint). The others keep their copied pixels. The parent's erases reach
+// repaint); such a check box is not copied at all, but moved without
+// drawing. The others keep their copied pixels. The parent's erases reach
 // the engine, which lists the children there for the pass to read the box's
 // look from.
 struct CopyUnderGroupBox {
@@ -1043,12 +1044,18 @@ TEST_F(ResizeTest, CopiesUnderAResizedGroupBoxAreRepaintedOnlyWhereItsLinesReach
         ASSERT_TRUE(Anchor(hFirst, kMoveX));
         ASSERT_TRUE(Anchor(hSecond, kMoveX));
         GrowBy(10, 20);
+        MoveFlagsRecorder firstFlags(hFirst);
+        MoveFlagsRecorder secondFlags(hSecond);
         m_layout.Resize();
 
         EXPECT_EQ(Offset(c.rcFirst, 10, 0), Where(hFirst));
         const HWND copies[] = { hFirst, hSecond };
         const bool repainted[] = { c.bFirstRepainted, c.bSecondRepainted };
+        const MoveFlagsRecorder* flags[] = { &firstFlags, &secondFlags };
         for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(1u, flags[i]->Flags().size()) << i;
+            EXPECT_EQ(repainted[i] ? UINT(SWP_NOCOPYBITS | SWP_NOREDRAW) : 0u,
+                      flags[i]->Flags()[0] & (SWP_NOCOPYBITS | SWP_NOREDRAW)) << i;
             RECT client;
             GetClientRect(copies[i], &client);
             const std::vector<RECT> expected = repainted[i] ? std::vector<RECT>{ client }
