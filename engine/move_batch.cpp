@@ -1,6 +1,7 @@
 #include "engine/move_batch.h"
 
 #include "engine/rate_arithmetic.h"
+#include "engine/rate_layout_internals.h"
 
 namespace {
 
@@ -144,6 +145,6 @@ void RepaintOverwrittenCopies(ControlAnchor* pFirst)
 {
     for (ControlAnchor* p = pFirst; p; p = p->pNext) {
         if (p->nMovePhase == MOVE_PHASE_COPY && p->bCopyRepainted)
-            RedrawWindow(p->hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            RedrawWhole(p->hCtrl);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/list_view_header.h"
 #include "engine/move_batch.h"
 #include "engine/rate_arithmetic.h"
+#include "engine/rate_layout_internals.h"
 #include "engine/resize_pass.h"
 #include "engine/window_dpi.h"
 #include "engine/window_traits.h"
@@ -495,6 +496,5 @@ void CRateLayout::RepaintWhole(const ControlAnchor& anchor, InvalidationBatch& s
     if ((anchor.nClass & CONTROL_CLASS_LISTVIEW)
         && EmptyHeaderRow(m_hWnd, anchor.hCtrl, &rcRow))
         strips.Add(rcRow);
-    RedrawWindow(anchor.hCtrl, NULL, NULL,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    RedrawWhole(anchor.hCtrl);
 }

@@ -11,6 +11,9 @@
 #include "engine/part_look.h"
 #include "engine/rate_layout.h"
 
+// hWnd repainted whole at its next paint: edge, background and children.
+void RedrawWhole(HWND hWnd);
+
 // The caption's extent in the control's font, with the margin a group box
 // leaves around it; false for an empty caption, measured as one letter.
 bool MeasureCaption(HWND hCtrl, SIZE* pSize);

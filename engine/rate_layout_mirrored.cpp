@@ -16,6 +16,7 @@
 #include "engine/rate_layout.h"
 
 #include "engine/layout_geometry.h"
+#include "engine/rate_layout_internals.h"
 #include "engine/window_traits.h"
 
 namespace {
@@ -54,8 +55,7 @@ void CRateLayout::RepaintCutControls(LONG x) const
 {
     for (const ControlAnchor* p = m_pHead; p; p = p->pNext) {
         if (p->rcTaken.right > x && p->rcTaken.left < x && IsWindowVisible(p->hCtrl))
-            RedrawWindow(p->hCtrl, NULL, NULL,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            RedrawWhole(p->hCtrl);
     }
 }
 
@@ -79,7 +79,7 @@ void CRateLayout::RepaintIfMirrored(const RECT& rcClient)
     if (!bWidthChanged || !IsMirrored(m_hWnd))
         return;
     if (!bBitsAligned) {
-        RedrawWindow(m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        RedrawWhole(m_hWnd);
         return;
     }
     if (cxKept < cx) {

@@ -36,7 +36,7 @@ void RepaintNonClientEdge(HWND hCtrl, const RECT& rcWindow)
 void RepaintMovedListLike(HWND hCtrl, const RECT& rcOld, const RECT& rcNew)
 {
     if (SameSize(rcOld, rcNew))
-        RedrawWindow(hCtrl, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        RedrawWhole(hCtrl);
 }
 
 enum { CAPTION_CHARS = 260 };
@@ -126,11 +126,6 @@ void InvalidateOldBorder(const RECT* pOld, const RECT* pNew, int nParts, bool bG
     }
 }
 
-// Invalidates in the control only what the move changes of it: the pixels
-// on the screen at its new place are still those of the old place, since it
-// moved with its drawing off, and a line that kept its place across its
-// length shows right but for its ends. A moved caption is repainted at both
-// places. False for a control with non-client area, which is left whole.
 bool HasClientAreaOnly(HWND hCtrl, const RECT& rc)
 {
     RECT rcClient;
@@ -148,6 +143,11 @@ bool IsRepaintedInPieces(HWND hCtrl, ControlKind kind, const PartLook& look, boo
         && EdgeThickness(look.exStyle) == 0 && !bParentMirrored;
 }
 
+// Invalidates in the control only what the move changes of it: the pixels
+// on the screen at its new place are still those of the old place, since it
+// moved with its drawing off, and a line that kept its place across its
+// length shows right but for its ends. A moved caption is repainted at both
+// places. False for a control with non-client area, which is left whole.
 bool InvalidateChangedParts(HWND hCtrl, const RECT* pOld, const RECT* pNew, ControlKind kind,
                             InvalidationBatch& parts)
 {
@@ -406,4 +406,9 @@ bool CRateLayout::RepaintMayCover(const ControlAnchor& anchor, const RECT& rc, R
             return true;
     }
     return false;
+}
+
+void RedrawWhole(HWND hWnd)
+{
+    RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
